@@ -1,0 +1,7 @@
+#include "intro/my_app.h"
+#include "platform/app.h"
+
+int main() {
+  ProgramMain();
+  return RunFrameLoop({640, 480, "Tarvolin Intro 01 by Orvek/tvl"});
+}

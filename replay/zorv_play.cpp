@@ -1,0 +1,1 @@
+#include "replay/zorv_play.h"
