@@ -3,10 +3,7 @@
 #include "platform/runtime/object.h"
 
 int ProgramMain() {
+  // Constructing the application registers it; the platform holds it from then on.
   AllocateObject<c_MyApp>();
   return 0;
 }
-
-int c_MyApp::Create() { return 0; }
-int c_MyApp::Update() { return 0; }
-int c_MyApp::Render() { return 0; }
