@@ -15,28 +15,31 @@
 // recording (sound_recording.h) sees every call as it was made.
 // Nothing here reports a failure: a bad call does nothing.
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/runtime/object.h"
 #include "platform/runtime/string.h"
 
-class SoundBuffer;
-
+// A loaded sample: its rate, shape and 16-bit frames (interleaved when stereo).
+// The sound keeps its frames whatever the device, so a device opened later
+// (or the next one after a switch) makes its own copy on first play.
 class c_Sound : public Object {
  public:
+  c_Sound(int sampleRate, int channels, std::vector<int16_t> samples);
+  // Silence of the given shape.
   c_Sound(int sampleRate, int frames, int channels);
   ~c_Sound() override;
 
   int SampleRate() const { return sampleRate_; }
-  int Frames() const { return frames_; }
+  int Frames() const { return channels_ > 0 ? static_cast<int>(samples_.size()) / channels_ : 0; }
   int Channels() const { return channels_; }
+  const std::vector<int16_t>& Samples() const { return samples_; }
 
  private:
   int sampleRate_;
-  int frames_;
   int channels_;
-
- public:
-  // The device's copy of the sample; null when no device holds one.
-  SoundBuffer* buffer = nullptr;
+  std::vector<int16_t> samples_;
 };
 
 // "x.wav" (case ignored): RIFF/WAVE, PCM, 8 or 16 bit, mono or stereo.

@@ -23,3 +23,6 @@ struct SoundCall {
 
 // Appends every later channel call to log; null stops recording.
 void RecordSoundCalls(std::vector<SoundCall>* log);
+
+// The channel operations hand each call here first, arguments untested.
+void LogSoundCall(const SoundCall& call);
