@@ -13,6 +13,8 @@
 // the window, none in tools and tests); a recording (draw_recording.h) sees
 // every call as it was made.
 
+#include <memory>
+
 #include "platform/runtime/object.h"
 #include "platform/runtime/string.h"
 
@@ -27,7 +29,9 @@ class c_Image : public Object {
   int Width() const { return width_; }
   int Height() const { return height_; }
 
-  Texture* texture = nullptr;  // the canvas's copy; null without a canvas
+  // The pixels until a canvas uploads them, then the GL texture (deleted with
+  // the picture); null for a picture made without pixels.
+  std::unique_ptr<Texture> texture;
 
  private:
   String name_;

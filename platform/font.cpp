@@ -1,0 +1,62 @@
+#include "platform/font.h"
+
+#include <vector>
+
+#include "platform/default_font.h"
+#include "platform/draw_call_log.h"
+#include "platform/gl_canvas.h"
+#include "platform/text_layout.h"
+
+namespace {
+
+// The font as selected; null stands for the default font.
+Root<c_Font> selectedFont;
+
+void DrawPlacedGlyphs(GlCanvas& canvas, const c_Font& font, const std::vector<GlyphPlacement>& placements) {
+  for (const GlyphPlacement& placement : placements) {
+    const c_Glyph& glyph = *placement.glyph;
+    if (!font.pages || glyph.page < 0 || glyph.page >= font.pages->Length()) continue;
+    c_Image* page = (*font.pages)[glyph.page];
+    if (!page || !page->texture) continue;
+    canvas.DrawRegion(*page->texture, placement.x, placement.y, glyph.x, glyph.y, glyph.width, glyph.height);
+  }
+}
+
+}  // namespace
+
+void c_Font::MarkReferences() const {
+  MarkReference(pages);
+  if (pages) {
+    for (int i = 0; i < pages->Length(); ++i) MarkReference((*pages)[i]);
+  }
+  for (const auto& entry : glyphs) MarkReference(entry.second);
+}
+
+void SelectFont(c_Font* font) {
+  if (std::vector<DrawCall>* log = DrawCallLog()) {
+    DrawCall call{};
+    call.kind = DrawCall::Kind::kFont;
+    call.font = font;
+    log->push_back(std::move(call));
+  }
+  selectedFont = font;
+}
+
+void DrawTextLine(const String& text, int x, int y, float alignX, float alignY) {
+  if (std::vector<DrawCall>* log = DrawCallLog()) {
+    DrawCall call{};
+    call.kind = DrawCall::Kind::kText;
+    call.text = text;
+    call.source[0] = x;
+    call.source[1] = y;
+    call.align[0] = alignX;
+    call.align[1] = alignY;
+    log->push_back(std::move(call));
+  }
+  GlCanvas* canvas = CurrentGlCanvas();
+  const c_Font* font = selectedFont ? selectedFont.get() : DefaultFont();
+  if (!canvas || !font) return;
+  static std::vector<GlyphPlacement> placements;
+  LayOutText(*font, text, static_cast<float>(x), static_cast<float>(y), alignX, alignY, placements);
+  DrawPlacedGlyphs(*canvas, *font, placements);
+}
