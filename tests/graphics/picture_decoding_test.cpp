@@ -1,0 +1,92 @@
+#include "platform/picture_decoding.h"
+
+#include <gtest/gtest.h>
+
+#include "graphics/png_files.h"
+
+namespace {
+
+using png_files::EncodePng;
+using png_files::Rgba;
+
+std::vector<unsigned char> Pixel(const PicturePixels& pixels, int x, int y) {
+  const auto at = pixels.rgba.begin() + (static_cast<long>(y) * pixels.width + x) * 4;
+  return {at, at + 4};
+}
+
+TEST(PictureDecoding, PremultipliesAlphaWithRounding) {
+  struct Case {
+    std::vector<unsigned char> straight;
+    std::vector<unsigned char> premultiplied;
+  };
+  const std::vector<Case> cases = {
+      {{200, 100, 50, 255}, {200, 100, 50, 255}},  // opaque stays
+      {{200, 100, 50, 0}, {0, 0, 0, 0}},           // transparent loses its colour
+      {{200, 100, 50, 128}, {100, 50, 25, 128}},   // 100.39, 50.20, 25.10
+      {{255, 255, 255, 1}, {1, 1, 1, 1}},          // 1.00: rounds, does not truncate to 0
+      {{1, 3, 255, 127}, {0, 1, 127, 127}},        // 0.498 down, 1.494 down, 127 exact
+      {{255, 3, 129, 129}, {129, 2, 65, 129}},     // 1.518 up, 65.27
+  };
+  Rgba strip{static_cast<int>(cases.size()), 1, {}};
+  for (const Case& c : cases) strip.pixels.insert(strip.pixels.end(), c.straight.begin(), c.straight.end());
+
+  const std::optional<PicturePixels> decoded = DecodePicture(EncodePng(strip));
+
+  ASSERT_TRUE(decoded);
+  ASSERT_EQ(decoded->width, strip.width);
+  ASSERT_EQ(decoded->height, 1);
+  for (size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_EQ(Pixel(*decoded, static_cast<int>(i), 0), cases[i].premultiplied) << "pixel " << i;
+  }
+}
+
+TEST(PictureDecoding, KeepsRowsTopToBottomAndLeftToRight) {
+  Rgba image{3, 2, {}};
+  for (unsigned char i = 0; i < 6; ++i)
+    image.pixels.insert(image.pixels.end(), {i, static_cast<unsigned char>(10 * i), 7, 255});
+
+  const std::optional<PicturePixels> decoded = DecodePicture(EncodePng(image));
+
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->width, 3);
+  EXPECT_EQ(decoded->height, 2);
+  EXPECT_EQ(decoded->rgba, image.pixels);
+}
+
+TEST(PictureDecoding, GreyAndColourWithoutAlphaBecomeOpaqueRgba) {
+  const Rgba image = png_files::SolidRgba(2, 2, 90, 90, 90, 255);
+  for (int channels : {1, 2, 3}) {
+    const std::optional<PicturePixels> decoded = DecodePicture(EncodePng(image, channels));
+    ASSERT_TRUE(decoded) << channels << " channels";
+    EXPECT_EQ(Pixel(*decoded, 1, 1), (std::vector<unsigned char>{90, 90, 90, 255})) << channels << " channels";
+  }
+}
+
+TEST(PictureDecoding, RejectsWhatIsNotACompletePng) {
+  const std::vector<unsigned char> png = EncodePng(png_files::SolidRgba(16, 16, 1, 2, 3, 255));
+  std::vector<unsigned char> bmp;
+  stbi_write_bmp_to_func(
+      [](void* context, void* data, int size) {
+        auto* out = static_cast<std::vector<unsigned char>*>(context);
+        out->insert(out->end(), static_cast<unsigned char*>(data), static_cast<unsigned char*>(data) + size);
+      },
+      &bmp, 2, 2, 4, png_files::SolidRgba(2, 2, 1, 2, 3, 255).pixels.data());
+  std::vector<unsigned char> signatureOnly(png.begin(), png.begin() + 8);
+  std::vector<unsigned char> signatureThenJunk = signatureOnly;
+  signatureThenJunk.insert(signatureThenJunk.end(), 64, 0xAB);
+
+  const struct {
+    const char* name;
+    std::vector<unsigned char> bytes;
+  } cases[] = {
+      {"empty", {}},
+      {"text", {'h', 'e', 'l', 'l', 'o'}},
+      {"truncated png", std::vector<unsigned char>(png.begin(), png.begin() + png.size() / 2)},
+      {"signature only", signatureOnly},
+      {"signature then junk", signatureThenJunk},
+      {"bmp, which stb_image could decode", bmp},
+  };
+  for (const auto& c : cases) EXPECT_FALSE(DecodePicture(c.bytes)) << c.name;
+}
+
+}  // namespace
