@@ -1,0 +1,83 @@
+#include "intro_fixture.h"
+
+#include "intro/intro_state.h"
+#include "platform/app.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "replay/zorv_play.h"
+
+void ResetIntroState() {
+  letterBits = String();
+  ballImage = nullptr;
+  ballShadowImage = nullptr;
+  scanlinesImage = nullptr;
+  cubeImage = nullptr;
+  starsImage = nullptr;
+  stars2Image = nullptr;
+  backgroundImage = nullptr;
+  smallFont = nullptr;
+  bigFont = nullptr;
+  scrollText = String();
+  player = nullptr;
+  songTitle = String();
+  scrollX = 0;
+  scrollBaseY = 0;
+  starScroll = 0;
+  scrollWave = 0;
+  floorScroll = 0;
+  flipAngle = 0;
+  flipSide = 0;
+  letterPage = 0;
+}
+
+void IntroTest::SetUp() {
+  ResetIntroState();
+  ClearKeyHits();
+  CollectUnreachable();
+}
+
+void IntroTest::TearDown() {
+  RecordDrawCalls(nullptr);
+  RecordSoundCalls(nullptr);
+  ClearKeyHits();
+  ResetIntroState();
+  CollectUnreachable();
+}
+
+c_MyApp& IntroTest::App() {
+  if (!RegisteredApplication()) ProgramMain();
+  return *static_cast<c_MyApp*>(RegisteredApplication());
+}
+
+void IntroTest::Create() {
+  App().Create();
+  CollectUnreachable();
+}
+
+std::vector<DrawCall> IntroTest::RecordFrame() {
+  std::vector<DrawCall> calls;
+  RecordDrawCalls(&calls);
+  ResetDrawState();
+  App().Render();
+  RecordDrawCalls(nullptr);
+  CollectUnreachable();
+  return calls;
+}
+
+std::vector<SoundCall> IntroTest::RecordUpdate(std::initializer_list<int> keys) {
+  for (const int key : keys) CountKeyHit(key);
+  std::vector<SoundCall> calls;
+  RecordSoundCalls(&calls);
+  App().Update();
+  RecordSoundCalls(nullptr);
+  ClearKeyHits();
+  return calls;
+}
+
+std::vector<DrawCall> CallsOfKind(const std::vector<DrawCall>& calls, DrawCall::Kind kind) {
+  std::vector<DrawCall> picked;
+  for (const DrawCall& call : calls) {
+    if (call.kind == kind) picked.push_back(call);
+  }
+  return picked;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The intro's state is program-wide and its application can be registered
+// only once per process, so every test starts from the start values and shares
+// one application object.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
+
+#include "intro/my_app.h"
+#include "platform/draw_recording.h"
+#include "platform/sound_recording.h"
+
+// Every intro global back to its value before the program's start: empty, null, 0.
+void ResetIntroState();
+
+class IntroTest : public testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  c_MyApp& App();
+
+  // Create with the real data folder, as the program starts.
+  void Create();
+  // One frame as the frame loop draws it: reset, then Render.
+  std::vector<DrawCall> RecordFrame();
+  // One update with these key codes hit once each (a code listed twice is hit
+  // twice), the hits cleared after it; no collection follows, so a test can look
+  // at what the update left unreachable.
+  std::vector<SoundCall> RecordUpdate(std::initializer_list<int> keys = {});
+};
+
+// The calls of one kind, in order.
+std::vector<DrawCall> CallsOfKind(const std::vector<DrawCall>& calls, DrawCall::Kind kind);
