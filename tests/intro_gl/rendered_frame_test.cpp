@@ -1,0 +1,135 @@
+#include <GLFW/glfw3.h>
+#include <gtest/gtest.h>
+#include <stb/stb_image_write.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "intro/intro_state.h"
+#include "intro/my_app.h"
+#include "platform/app.h"
+#include "platform/canvas.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+
+struct Rgb {
+  int r;
+  int g;
+  int b;
+  int Darkest() const { return std::min({r, g, b}); }
+};
+
+// The window's frame, top row first.
+class Frame {
+ public:
+  Frame() : rgba_(static_cast<size_t>(kWidth) * kHeight * 4) {
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    std::vector<unsigned char> bottomUp(rgba_.size());
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    const size_t stride = static_cast<size_t>(kWidth) * 4;
+    for (int y = 0; y < kHeight; ++y) {
+      std::copy_n(&bottomUp[static_cast<size_t>(kHeight - 1 - y) * stride], stride,
+                  &rgba_[static_cast<size_t>(y) * stride]);
+    }
+  }
+
+  Rgb At(int x, int y) const {
+    const unsigned char* p = &rgba_[(static_cast<size_t>(y) * kWidth + x) * 4];
+    return {p[0], p[1], p[2]};
+  }
+
+  bool Save(const std::filesystem::path& path) const {
+    return stbi_write_png(path.c_str(), kWidth, kHeight, 4, rgba_.data(), kWidth * 4) != 0;
+  }
+
+ private:
+  std::vector<unsigned char> rgba_;
+};
+
+class GlfwContext {
+ public:
+  GlfwContext() {
+    if (!glfwInit()) return;
+    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+    glfwWindowHint(GLFW_RESIZABLE, GLFW_FALSE);
+    glfwWindowHint(GLFW_DOUBLEBUFFER, GLFW_TRUE);
+    glfwWindowHint(GLFW_SAMPLES, 4);
+    window_ = glfwCreateWindow(kWidth, kHeight, "intro frame", nullptr, nullptr);
+    if (window_) glfwMakeContextCurrent(window_);
+  }
+  ~GlfwContext() {
+    if (window_) glfwDestroyWindow(window_);
+    glfwTerminate();
+  }
+  GlfwContext(const GlfwContext&) = delete;
+  GlfwContext& operator=(const GlfwContext&) = delete;
+  bool Ready() const { return window_ != nullptr; }
+
+ private:
+  GLFWwindow* window_ = nullptr;
+};
+
+TEST(RenderedFrame, ShowsBackgroundStarsScrollerAndScanlines) {
+  GlfwContext context;
+  ASSERT_TRUE(context.Ready()) << "no OpenGL window: run under xvfb-run";
+  UseOpenGlCanvas(kWidth, kHeight);
+
+  ProgramMain();
+  c_App* app = RegisteredApplication();
+  app->Create();
+  CollectUnreachable();
+  // 150 updates bring the scroller's first character to x = 40.
+  for (int i = 0; i < 150; ++i) {
+    app->Update();
+    ClearKeyHits();
+    CollectUnreachable();
+  }
+  ASSERT_EQ(scrollX, 40);
+  ResetDrawState();
+  app->Render();
+  glFinish();
+  const Frame frame;
+  CloseCanvas();
+
+  const std::filesystem::path saved =
+      std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "frame.png";
+  EXPECT_TRUE(frame.Save(saved)) << saved;
+
+  // Above the star band, on an even row the overlay leaves clear: back.png's dark violet.
+  const Rgb background = frame.At(10, 100);
+  EXPECT_NEAR(background.r, 6, 3);
+  EXPECT_NEAR(background.g, 3, 3);
+  EXPECT_NEAR(background.b, 18, 3);
+
+  // A warm star of the fast strip, stars.png (137, 20) drawn 4 pixels left at y 136.
+  const Rgb star = frame.At(133, 156);
+  EXPECT_GT(star.r, 200);
+  EXPECT_GT(star.g, 180);
+  EXPECT_GT(star.b, 150);
+  EXPECT_GT(star.r, star.b) << "warm, not white";
+
+  // The same star one row up, on an odd row the scanlines darken by a quarter.
+  const Rgb darkened = frame.At(133, 155);
+  EXPECT_NEAR(darkened.r, star.r * 3 / 4, 8);
+  EXPECT_NEAR(darkened.g, star.g * 3 / 4, 8);
+  EXPECT_NEAR(darkened.b, star.b * 3 / 4, 8);
+
+  // The scroller's white glyphs between the window's left edge and the ball grid.
+  int glyphPixels = 0;
+  for (int y = 220; y < 280; ++y) {
+    for (int x = 30; x < 230; ++x) glyphPixels += frame.At(x, y).Darkest() > 180;
+  }
+  EXPECT_GT(glyphPixels, 100);
+  int abovePixels = 0;
+  for (int y = 60; y < 120; ++y) {
+    for (int x = 30; x < 230; ++x) abovePixels += frame.At(x, y).Darkest() > 180;
+  }
+  EXPECT_EQ(abovePixels, 0) << "no text and no stars between the help lines and the star band";
+}
+
+}  // namespace
