@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/audio.h"
+#include "platform/runtime/string.h"
+#include "wav_bytes.h"
+
+namespace {
+
+// Real files in a fresh temporary folder, named by absolute paths.
+class SoundLoadingTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "sound_loading_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  String Write(const std::string& name, const Bytes& bytes) {
+    std::ofstream(folder_ / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return PathOf(name);
+  }
+  String PathOf(const std::string& name) const { return MakeString((folder_ / name).string()); }
+
+  std::filesystem::path folder_;
+};
+
+const Bytes kStereo8 = WavFile({1, 2, 11025, 8}, {128, 0, 255, 128, 1, 2});
+
+TEST_F(SoundLoadingTest, WavFileGivesASoundOfItsRateAndShape) {
+  const c_Sound* sound = LoadSoundFile(Write("tone.wav", kStereo8));
+  ASSERT_NE(sound, nullptr);
+  EXPECT_EQ(sound->SampleRate(), 11025);
+  EXPECT_EQ(sound->Channels(), 2);
+  EXPECT_EQ(sound->Frames(), 3);
+  EXPECT_EQ(sound->Samples(), (std::vector<int16_t>{0, -32768, 32512, 0, -32512, -32256}));
+}
+
+TEST_F(SoundLoadingTest, ExtensionCaseIsIgnored) {
+  EXPECT_NE(LoadSoundFile(Write("TONE.WAV", kStereo8)), nullptr);
+  EXPECT_NE(LoadSoundFile(Write("tone.Wav", kStereo8)), nullptr);
+}
+
+TEST_F(SoundLoadingTest, EveryCallLoadsANewSound) {
+  const String path = Write("tone.wav", kStereo8);
+  const c_Sound* first = LoadSoundFile(path);
+  const c_Sound* second = LoadSoundFile(path);
+  ASSERT_NE(first, nullptr);
+  EXPECT_NE(first, second);
+}
+
+TEST_F(SoundLoadingTest, GivesNullSilentlyForWhatItCannotLoad) {
+  const std::vector<String> paths = {
+      Write("tone.wave", kStereo8),     Write("tone.txt", kStereo8), Write("tone", kStereo8),
+      Write("wav", kStereo8),           PathOf("absent.wav"),        Write("noise.wav", {1, 2, 3, 4, 5}),
+      Write("noise.ogg", {1, 2, 3, 4}), Write("wav.ogg", kStereo8),  Write("empty.wav", {}),
+  };
+  std::filesystem::create_directory(folder_ / "folder.wav");
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  for (const String& path : paths) EXPECT_EQ(LoadSoundFile(path), nullptr) << path.ToBytes();
+  EXPECT_EQ(LoadSoundFile(PathOf("folder.wav")), nullptr);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+}  // namespace
