@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "replay/song_builder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+fs::path BinFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
+// A folder with files of its own for each test process, removed afterwards.
+class Scratch {
+ public:
+  Scratch() : path_(fs::temp_directory_path() / ("replay_trace_tests_" + std::to_string(getpid()))) {
+    fs::create_directories(path_);
+  }
+  ~Scratch() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  fs::path Write(const std::string& name, const std::string& bytes) const {
+    const fs::path file = path_ / name;
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file;
+  }
+  const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+struct ToolRun {
+  int status;
+  Lines lines;
+};
+
+ToolRun RunTool(const fs::path& tool, const std::string& arguments) {
+  const std::string command = "'" + tool.string() + "' " + arguments + " 2>/dev/null";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), &pclose);
+  ToolRun run{-1, {}};
+  if (!pipe) return run;
+  std::string text;
+  char chunk[4096];
+  size_t got;
+  while ((got = std::fread(chunk, 1, sizeof chunk, pipe.get())) > 0) text.append(chunk, got);
+  const int status = pclose(pipe.release());
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) run.lines.push_back(line);
+  return run;
+}
+
+std::string Hex(float value) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  char text[9];
+  std::snprintf(text, sizeof text, "%08x", static_cast<unsigned>(bits));
+  return text;
+}
+
+// A tiny 8-bit mono PCM WAV file of 64 samples.
+std::string WavFile() {
+  auto u32 = [](std::uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+  auto u16 = [](std::uint16_t v) { return std::string{char(v), char(v >> 8)}; };
+  std::string samples;
+  for (int i = 0; i < 64; ++i) samples += static_cast<char>(i < 32 ? 0x20 : 0xE0);
+  const std::string format = u16(1) + u16(1) + u32(22050) + u32(22050) + u16(1) + u16(8);
+  const std::string body = "WAVEfmt " + u32(16) + format + "data" + u32(64) + samples;
+  return "RIFF" + u32(static_cast<std::uint32_t>(body.size())) + body;
+}
+
+Lines TickCalls(const std::string& lowRate, const std::string& gain1, const std::string& rate1,
+                const std::string& rate5) {
+  return {"gain 1 " + gain1,    "gain 5 " + gain1,    "gain 2 00000000",    "gain 6 00000000",
+          "gain 3 00000000",    "gain 7 00000000",    "gain 4 00000000",    "gain 8 00000000",
+          "pitch 1 " + rate1,   "pitch 5 " + rate5,   "pitch 2 " + lowRate, "pitch 6 " + lowRate,
+          "pitch 3 " + lowRate, "pitch 7 " + lowRate, "pitch 4 " + lowRate, "pitch 8 " + lowRate};
+}
+
+TEST(ReplayTrace, PrintsEveryCallOfEveryTickWithTheRestartAfterItsTickLine) {
+  Scratch scratch;
+  const std::u16string song =
+      SongBuilder(1).Speed(1).Instrument(1, {3, 100, 0, 0, 1, 0, 0, 0}).Row(0, 0, 0, u'i', u'8', u'1').Units();
+  const fs::path file = scratch.Write("song.dat", SingleByteFile(song));
+  const ToolRun run = RunTool(BinFolder() / "replay-trace", "'" + file.string() + "' 4 --restart-at 3");
+  ASSERT_EQ(run.status, 0);
+
+  // Speed 1: the row is read on tick 2, and again on tick 4, the second tick after the restart.
+  const std::string low = Hex(static_cast<float>(std::pow(static_cast<double>(1.0594631f), -24.0)));
+  const Lines rowCalls = {"pitch 1 3f800000", "pitch 5 3f900000", "halt 1", "halt 5", "play 1 0 1", "play 5 3 1"};
+  const Lines restart = {"halt 1", "halt 2", "halt 3", "halt 4", "halt 6", "halt 5", "halt 8", "halt 7"};
+  Lines expected;
+  auto add = [&expected](const Lines& lines) { expected.insert(expected.end(), lines.begin(), lines.end()); };
+  add({"tick 1"});
+  add(TickCalls(low, "00000000", low, low));
+  add({"tick 2"});
+  add(rowCalls);
+  add(TickCalls(low, Hex(1.0f - 0.1f), "3f800000", "3f900000"));
+  add({"tick 3"});
+  add(restart);
+  add(TickCalls(low, Hex(1.0f - (0.1f + 0.1f)), "3f800000", "3f900000"));
+  add({"tick 4"});
+  add(rowCalls);
+  add(TickCalls(low, Hex(1.0f - 0.1f), "3f800000", "3f900000"));
+  EXPECT_EQ(run.lines, expected);
+}
+
+// Voice v plays instrument v + 1, whose waveform pair covers all eight waves.
+TEST(ReplayTrace, AMissingSampleLeavesOnlyItsWaveNull) {
+  Scratch scratch;
+  SongBuilder song(1);
+  song.Speed(1);
+  const char16_t waveforms[4] = {6, 7, 4, 2};
+  for (int v = 0; v < 4; ++v) {
+    song.Instrument(v + 1, {waveforms[v], 0, 0, 0, 255, 0, 0, 0});
+    song.Row(0, 0, v, u'i', u'8', static_cast<char16_t>(u'1' + v));
+  }
+  const fs::path file = scratch.Write("song.dat", SingleByteFile(song.Units()));
+
+  // A bin folder of its own: the tool finds its samples in the data folder beside it.
+  const fs::path tool = scratch.Path() / "bin" / "replay-trace";
+  fs::create_directories(tool.parent_path());
+  fs::copy_file(BinFolder() / "replay-trace", tool);
+  fs::permissions(tool, fs::perms::owner_all);
+  for (const char* name : {"ramp_64", "ramp_b_64", "ramp_c_64", "saw_64", "tri_64", "hnoise", "zero_64"}) {
+    scratch.Write(std::string("bin/data/wav/") + name + ".wav", WavFile());
+  }
+
+  struct Case {
+    const char* name;
+    fs::path tool;
+    Lines plays;
+  };
+  const Case cases[] = {
+      {"all eight samples",
+       BinFolder() / "replay-trace",
+       {"play 1 4 1", "play 5 7 1", "play 2 6 1", "play 6 7 1", "play 3 5 1", "play 7 7 1", "play 4 2 1",
+        "play 8 3 1"}},
+      {"no wav/fx2b.wav",
+       tool,
+       {"play 1 null 1", "play 5 7 1", "play 2 6 1", "play 6 7 1", "play 3 5 1", "play 7 7 1", "play 4 2 1",
+        "play 8 3 1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ToolRun run = RunTool(c.tool, "'" + file.string() + "' 2");
+    ASSERT_EQ(run.status, 0);
+    Lines plays;
+    for (const std::string& line : run.lines) {
+      if (line.rfind("play", 0) == 0) plays.push_back(line);
+    }
+    EXPECT_EQ(plays, c.plays);
+  }
+}
+
+TEST(ReplayTrace, MissingSongPlaysSilence) {
+  const ToolRun run = RunTool(BinFolder() / "replay-trace", "/nonexistent/song.dat 40");
+  ASSERT_EQ(run.status, 0);
+  ASSERT_EQ(run.lines.size(), 40u * 17u);
+  for (const std::string& line : run.lines) {
+    const bool silentGain = line.rfind("gain", 0) == 0 && line.substr(7) == "00000000";
+    EXPECT_TRUE(line.rfind("tick", 0) == 0 || line.rfind("pitch", 0) == 0 || silentGain) << line;
+  }
+}
+
+TEST(ReplayTrace, RejectsBadArgumentsWithUsage) {
+  for (const char* arguments : {"", "song.dat", "song.dat -1", "song.dat 1x", "song.dat 5 --restart-at",
+                                "song.dat 5 --restart-at 0", "song.dat 5 --restart 2", "song.dat 5 6"}) {
+    SCOPED_TRACE(arguments);
+    const ToolRun run = RunTool(BinFolder() / "replay-trace", arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.lines.empty());
+  }
+}
+
+}  // namespace

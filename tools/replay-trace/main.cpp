@@ -1,0 +1,83 @@
+// replay-trace SONGFILE TICKS [--restart-at N]
+//
+// Loads SONGFILE into a new player (the eight samples from the data folder
+// beside this program) and runs TICKS ticks without a sound device, printing
+// every channel call in order, "tick N" before the calls of tick N. With
+// --restart-at N the song is restarted right before tick N, so the restart's
+// halts follow that tick's line.
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/sound_recording.h"
+#include "replay/zorv_play.h"
+#include "tools/replay-trace/trace_lines.h"
+
+namespace {
+
+constexpr size_t kFlushSize = 1 << 16;
+
+int Usage() {
+  std::fprintf(stderr, "usage: replay-trace SONGFILE TICKS [--restart-at N]\n");
+  return 2;
+}
+
+bool ParseCount(std::string_view text, int& count) {
+  const char* end = text.data() + text.size();
+  const auto [last, error] = std::from_chars(text.data(), end, count);
+  return !text.empty() && error == std::errc() && last == end && count >= 0;
+}
+
+class TraceOutput {
+ public:
+  ~TraceOutput() { Flush(); }
+  std::string& Text() { return text_; }
+  void FlushWhenFull() {
+    if (text_.size() >= kFlushSize) Flush();
+  }
+
+ private:
+  void Flush() {
+    std::fwrite(text_.data(), 1, text_.size(), stdout);
+    text_.clear();
+  }
+  std::string text_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int ticks = 0;
+  int restartAt = 0;  // 0: no restart
+  if (argc != 3 && argc != 5) return Usage();
+  if (!ParseCount(argv[2], ticks)) return Usage();
+  if (argc == 5 && (std::strcmp(argv[3], "--restart-at") != 0 || !ParseCount(argv[4], restartAt) || restartAt == 0)) {
+    return Usage();
+  }
+
+  std::error_code error;
+  const std::string song = std::filesystem::absolute(argv[1], error).string();
+  if (error) return Usage();
+
+  std::vector<SoundCall> calls;
+  RecordSoundCalls(&calls);
+  Root<c_zorvPlay> player = AllocateObject<c_zorvPlay>();
+  player->LoadSong(MakeString(song));
+
+  TraceOutput output;
+  for (int tick = 1; tick <= ticks; ++tick) {
+    AppendTickLine(output.Text(), tick);
+    if (tick == restartAt) player->RestartSong();
+    player->PlayTick();
+    for (const SoundCall& call : calls) AppendSoundCall(output.Text(), call, *player);
+    calls.clear();
+    output.FlushWhenFull();
+  }
+  RecordSoundCalls(nullptr);
+  return 0;
+}

@@ -1,0 +1,48 @@
+#include "tools/replay-trace/trace_lines.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+void AppendBits(std::string& text, float value) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  char hex[9];
+  std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(bits));
+  text += hex;
+}
+
+// Voices play only the player's own waves, so every sound that is not null has an entry.
+std::string WaveEntry(const c_Sound* sound, const c_zorvPlay& player) {
+  for (int w = 0; sound && w < 8; ++w) {
+    if (player.wave[w] == sound) return std::to_string(w);
+  }
+  return "null";
+}
+
+}  // namespace
+
+void AppendTickLine(std::string& text, int tick) { text += "tick " + std::to_string(tick) + "\n"; }
+
+void AppendSoundCall(std::string& text, const SoundCall& call, const c_zorvPlay& player) {
+  const std::string channel = std::to_string(call.channel);
+  switch (call.kind) {
+    case SoundCall::Kind::kGain:
+      text += "gain " + channel + " ";
+      AppendBits(text, call.value);
+      break;
+    case SoundCall::Kind::kPitch:
+      text += "pitch " + channel + " ";
+      AppendBits(text, call.value);
+      break;
+    case SoundCall::Kind::kPlay:
+      text += "play " + channel + " " + WaveEntry(call.sound, player) + " " + std::to_string(call.flags);
+      break;
+    case SoundCall::Kind::kHalt:
+      text += "halt " + channel;
+      break;
+  }
+  text += '\n';
+}
