@@ -3,6 +3,7 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -77,13 +78,15 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenLoopback(int sampleRate) {
   const auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
   if (!openLoopback || !formatSupported || !render) return nullptr;
   std::unique_ptr<ALCdevice, DeviceCloser> device(openLoopback(nullptr));
-  if (!device || !formatSupported(device.get(), sampleRate, ALC_STEREO_SOFT, ALC_SHORT_SOFT)) return nullptr;
+  // The library mixes in float and converts to 16 bits here: its own
+  // conversion adds dither noise, and a rendering must be the plain mix.
+  if (!device || !formatSupported(device.get(), sampleRate, ALC_STEREO_SOFT, ALC_FLOAT_SOFT)) return nullptr;
   // No head-related filtering and no limiter, whatever a local configuration
-  // asks for: a rendering must be the plain mix of the gains and rates set.
+  // asks for.
   const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
                                ALC_STEREO_SOFT,
                                ALC_FORMAT_TYPE_SOFT,
-                               ALC_SHORT_SOFT,
+                               ALC_FLOAT_SOFT,
                                ALC_FREQUENCY,
                                sampleRate,
                                ALC_HRTF_SOFT,
@@ -99,7 +102,12 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenLoopback(int sampleRate) {
 void OpenAlOutput::Render(int16_t* stereoFrames, int frameCount) {
   if (frameCount <= 0) return;
   if (render_) {
-    render_(device_.get(), stereoFrames, frameCount);
+    mix_.resize(2 * static_cast<size_t>(frameCount));
+    render_(device_.get(), mix_.data(), frameCount);
+    for (size_t i = 0; i < mix_.size(); ++i) {
+      const float scaled = std::clamp(mix_[i] * 32768.0f, -32768.0f, 32767.0f);
+      stereoFrames[i] = static_cast<int16_t>(std::lrint(scaled));
+    }
   } else {
     std::fill(stereoFrames, stereoFrames + 2 * frameCount, int16_t{0});
   }

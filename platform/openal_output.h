@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/sound_channels.h"
 #include "platform/sound_output.h"
@@ -26,13 +27,14 @@ class OpenAlOutput : public SoundOutput {
  public:
   // The system's default device; null when there is none.
   static std::unique_ptr<OpenAlOutput> OpenDefault();
-  // OpenAL Soft's loopback device mixing 16-bit stereo at sampleRate into
-  // memory; null when the library lacks it or refuses the rate.
+  // OpenAL Soft's loopback device mixing stereo at sampleRate into memory;
+  // null when the library lacks it or refuses the rate.
   static std::unique_ptr<OpenAlOutput> OpenLoopback(int sampleRate);
   ~OpenAlOutput() override;
 
-  // Mixes frameCount frames of interleaved left/right samples; silence from
-  // a device that is not the loopback one.
+  // Mixes frameCount frames of interleaved left/right 16-bit samples, rounded
+  // and clipped without dither; silence from a device that is not the
+  // loopback one.
   void Render(int16_t* stereoFrames, int frameCount);
 
   void Play(int channel, const c_Sound& sound, bool loop) override;
@@ -76,6 +78,7 @@ class OpenAlOutput : public SoundOutput {
   std::unique_ptr<ALCdevice, DeviceCloser> device_;
   std::unique_ptr<ALCcontext, ContextDestroyer> context_;
   RenderFunction render_;
+  std::vector<float> mix_;  // loopback only: the library's float mix before conversion
   std::unordered_map<const c_Sound*, Handle> buffers_;
   std::array<Handle, kSoundChannelCount> sources_;
 };
