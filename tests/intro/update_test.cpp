@@ -176,12 +176,14 @@ void ExpectTickThenHalts(const std::vector<SoundCall>& update, const std::vector
 
 TEST_F(UpdateTest, EnterWithASongKeyRestartsTheNewPlayerAndHaltsTheChannelsAtOnce) {
   Create();
+  Root<c_zorvPlay> old = player.get();
   Root<c_zorvPlay> twin = LoadedPlayer(songTable[0].file);
   const std::vector<SoundCall> oldTick = RecordTick(*twin);
 
   ExpectTickThenHalts(RecordUpdate({kEnter, kF3}), oldTick);
   EXPECT_EQ(songTitle.ToBytes(), SongOfKey(kF3).title);
   EXPECT_EQ(player->tickCounter, 0);
+  EXPECT_EQ(old->tickCounter, twin->tickCounter) << "the dropped player is not the one restarted";
 }
 
 TEST_F(UpdateTest, EnterAloneRewindsTheCurrentPlayerAndKeepsItsVoices) {
