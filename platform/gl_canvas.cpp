@@ -6,8 +6,9 @@
 
 namespace {
 
-// OpenGL 1.2; the gl.h of some systems stops at 1.1.
+// OpenGL 1.2 and 1.3; the gl.h of some systems stops at 1.1.
 constexpr GLint kClampToEdge = 0x812F;
+constexpr GLenum kMultisample = 0x809D;
 
 }  // namespace
 
@@ -27,6 +28,9 @@ GlCanvas::GlCanvas(int width, int height) {
   glDisable(GL_CULL_FACE);
   glDisable(GL_LIGHTING);
   glDisable(GL_TEXTURE_2D);
+  // Multisampling would spread a line's ends and a picture's edges over
+  // partly covered pixels; the canvas draws whole pixels.
+  glDisable(kMultisample);
   glEnable(GL_BLEND);
   glBindTexture(GL_TEXTURE_2D, 0);
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);

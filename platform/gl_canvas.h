@@ -6,7 +6,8 @@
 // pixel. Blending is premultiplied (ONE, ONE_MINUS_SRC_ALPHA); textures are
 // sampled GL_NEAREST with clamped edges, so a picture drawn at a whole-pixel
 // position shows its texels exactly. Lines are shifted by half a pixel onto
-// pixel centres: a line at y 300 lights row 300.
+// pixel centres: a line at y 300 lights row 300. Multisampling is off, also in
+// a window that has samples, so edges and lines stay whole pixels.
 //
 // The canvas changes GL state only when a draw needs a different one (it
 // remembers the bound texture and whether texturing is on), so every GL call
