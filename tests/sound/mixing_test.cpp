@@ -192,10 +192,19 @@ class SourceHoard {
     }
   }
   ~SourceHoard() { alDeleteSources(static_cast<ALsizei>(sources_.size()), sources_.data()); }
+  size_t Size() const { return sources_.size(); }
 
  private:
   std::vector<ALuint> sources_;
 };
+
+TEST_F(MixingTest, HaltingStoppedChannelsMakesNoSource) {
+  const size_t free = SourceHoard().Size();
+  for (int channel = 0; channel < kAllChannels; ++channel) HaltChannel(channel);
+  EXPECT_EQ(SourceHoard().Size(), free);
+  SetChannelGain(0, 1.0f);
+  EXPECT_EQ(SourceHoard().Size(), free - 1);
+}
 
 TEST_F(MixingTest, OutOfSourcesAChannelTakesAStoppedChannelsSource) {
   PlayOnChannel(square_, 1, 1);
