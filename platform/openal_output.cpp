@@ -52,11 +52,7 @@ OpenAlOutput::OpenAlOutput(std::unique_ptr<ALCdevice, DeviceCloser> device,
                            std::unique_ptr<ALCcontext, ContextDestroyer> context, RenderFunction render)
     : device_(std::move(device)), context_(std::move(context)), render_(render) {}
 
-OpenAlOutput::~OpenAlOutput() {
-  // Sources must let go of the buffers before either is deleted.
-  for (Handle& source : sources_) source = Handle();
-  buffers_.clear();
-}
+OpenAlOutput::~OpenAlOutput() = default;
 
 std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenDefault() {
   std::unique_ptr<ALCdevice, DeviceCloser> device(alcOpenDevice(nullptr));
