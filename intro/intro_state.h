@@ -23,11 +23,11 @@ extern Root<c_Font> bigFont;
 extern String scrollText;
 extern Root<c_zorvPlay> player;  // the one current song player
 extern String songTitle;
-extern int scrollX;         // x of the scroller's first character
-extern float scrollBaseY;   // the scroller's base line
-extern int starScroll;      // star strip offset: 0, 4, ..., 1276
-extern float scrollWave;    // the scroller's last wave value, carried across frames
-extern int floorScroll;     // floor line offset: 0 to 32
-extern int flipAngle;       // turning angle of the ball grid: 0 to 180 degrees
-extern int flipSide;        // which side of the grid faces the viewer: 0 or 1
-extern int letterPage;      // which letter bitmap the grid shows: 0 to 2
+extern int scrollX;        // x of the scroller's first character
+extern float scrollBaseY;  // the scroller's base line
+extern int starScroll;     // star strip offset: 0, 4, ..., 1276
+extern float scrollWave;   // the scroller's last wave value, carried across frames
+extern int floorScroll;    // floor line offset: 0 to 32
+extern int flipAngle;      // turning angle of the ball grid: 0 to 180 degrees
+extern int flipSide;       // which side of the grid faces the viewer: 0 or 1
+extern int letterPage;     // which letter bitmap the grid shows: 0 to 2

@@ -11,9 +11,7 @@ std::array<int, kKeyCodes> hitCounts{};
 
 }  // namespace
 
-int KeyHitCount(int keyCode) {
-  return keyCode >= 0 && keyCode < kKeyCodes ? hitCounts[keyCode] : 0;
-}
+int KeyHitCount(int keyCode) { return keyCode >= 0 && keyCode < kKeyCodes ? hitCounts[keyCode] : 0; }
 
 void CountKeyHit(int keyCode) {
   if (keyCode > 0 && keyCode < kKeyCodes) ++hitCounts[keyCode];

@@ -73,8 +73,8 @@ class FrameLoopTest : public testing::Test {
 TEST_F(FrameLoopTest, RendersBeforeTheFirstUpdateAndUpdatesOncePerPassOnTime) {
   ScriptedWindow window;
   RunPasses(App(), window);
-  EXPECT_EQ(events, (std::vector<std::string>{"render", "events", "update keys=0", "render", "events",
-                                              "update keys=0", "render", "events"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"render", "events", "update keys=0", "render", "events", "update keys=0",
+                                              "render", "events"}));
 }
 
 TEST_F(FrameLoopTest, CatchesUpWithAtMostFourUpdatesPerPass) {
@@ -82,8 +82,8 @@ TEST_F(FrameLoopTest, CatchesUpWithAtMostFourUpdatesPerPass) {
   window.closeAfterFrames = 2;
   window.lateness = 2.5 / 50;  // each pass wakes two and a half periods late
   RunPasses(App(), window);
-  EXPECT_EQ(events, (std::vector<std::string>{"render", "events", "update keys=0", "update keys=0",
-                                              "update keys=0", "render", "events"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"render", "events", "update keys=0", "update keys=0", "update keys=0",
+                                              "render", "events"}));
   events.clear();
   ScriptedWindow slow;
   slow.closeAfterFrames = 2;
@@ -102,8 +102,8 @@ TEST_F(FrameLoopTest, KeyHitsReachTheNextUpdateOnlyAndAreClearedAfterIt) {
     }
   };
   RunPasses(App(), window);
-  EXPECT_EQ(events, (std::vector<std::string>{"render", "events", "update keys=2", "update keys=0", "render",
-                                              "events", "update keys=0", "update keys=0", "render", "events"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"render", "events", "update keys=2", "update keys=0", "render", "events",
+                                              "update keys=0", "update keys=0", "render", "events"}));
 }
 
 TEST_F(FrameLoopTest, RunsNoUpdateWithoutFocusAndDrawsAFramePerEvent) {
@@ -117,8 +117,8 @@ TEST_F(FrameLoopTest, RunsNoUpdateWithoutFocusAndDrawsAFramePerEvent) {
     }
   };
   RunPasses(App(), window);
-  EXPECT_EQ(events, (std::vector<std::string>{"render", "events", "wait", "render", "wait", "render", "wait",
-                                              "render", "events", "update keys=0", "render", "events"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"render", "events", "wait", "render", "wait", "render", "wait", "render",
+                                              "events", "update keys=0", "render", "events"}));
 }
 
 }  // namespace

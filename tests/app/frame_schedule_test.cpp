@@ -15,7 +15,12 @@ struct DueCase {
 TEST(FrameSchedule, RunsOneToFourUpdatesAndDropsTheBacklogBeyond) {
   const DueCase cases[] = {
       {-0.5, 1, 2},  // woke early: one update all the same
-      {0.0, 1, 2},   {0.5, 1, 2}, {1.0, 2, 3}, {2.9, 3, 4}, {3.0, 4, 5}, {3.5, 4, 5},
+      {0.0, 1, 2},
+      {0.5, 1, 2},
+      {1.0, 2, 3},
+      {2.9, 3, 4},
+      {3.0, 4, 5},
+      {3.5, 4, 5},
       // A fifth is due: the rest is dropped and the timing restarts from now.
       {4.0, 4, 6},
       {100, 4, 102},

@@ -15,9 +15,8 @@ struct SliceCase {
 TEST(SliceString, CountsNegativeIndicesFromTheEndAndClampsBothEnds) {
   const String text = MakeString("abcdef");
   const SliceCase cases[] = {
-      {0, 6, "abcdef"}, {1, 3, "bc"},   {-2, 6, "ef"}, {-3, -1, "de"}, {-100, 2, "ab"},
-      {4, 100, "ef"},   {6, 7, ""},     {7, 8, ""},    {3, 1, ""},     {2, 2, ""},
-      {-1, 0, ""},      {0, -100, ""},  {5, 6, "f"},
+      {0, 6, "abcdef"}, {1, 3, "bc"}, {-2, 6, "ef"}, {-3, -1, "de"}, {-100, 2, "ab"}, {4, 100, "ef"}, {6, 7, ""},
+      {7, 8, ""},       {3, 1, ""},   {2, 2, ""},    {-1, 0, ""},    {0, -100, ""},   {5, 6, "f"},
   };
   for (const SliceCase& c : cases) {
     EXPECT_EQ(SliceString(text, c.from, c.to).ToBytes(), c.expected) << c.from << ".." << c.to;
