@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "platform/runtime/object.h"
+#include "replay/zorv_play.h"
 #include "song_file.h"
 
 namespace {
@@ -75,6 +77,31 @@ TEST(SongLayout, PlacesEverySectionWhereTheLoaderReadsIt) {
   EXPECT_EQ(bytes.substr(names, 21), std::string(21, ' '));  // instrument 1
   EXPECT_EQ(bytes.substr(names + 21, 21), "pluck" + std::string(16, ' '));
   EXPECT_EQ(bytes.substr(names + 30 * 21, 21), std::string(21, ' '));  // instrument 31
+}
+
+TEST(SongLayout, LoadsIntoThePlayerAsCompiled) {
+  const std::string path = testing::TempDir() + "small_for_player.dat";
+  std::ofstream(path, std::ios::binary) << CompileSong(kSmallSong, "small.song");
+  Root<c_zorvPlay> player = AllocateObject<c_zorvPlay>();
+  ASSERT_TRUE(StringsEqual(player->LoadSong(MakeString(path)), MakeString("File Loaded...")));
+  EXPECT_EQ(player->songRows, 3 * 32);
+  EXPECT_EQ(player->speed, 3);
+  EXPECT_EQ((*player->order)[0], 0);
+  EXPECT_EQ((*player->order)[1], 1);
+  EXPECT_EQ((*player->order)[2], 0);
+  const int pluck[8] = {3, 6, 1, 2 * 16 + 15, 4, 2, 4, 7};
+  for (int j = 0; j < 8; ++j) EXPECT_EQ((*player->instruments)[16 + j], pluck[j]) << "value " << j;
+  EXPECT_EQ(player->ParseNote(player->column[0], 0), 24);        // "i"
+  EXPECT_EQ(player->ParseNote(player->column[0], 1), 129);       // "#": slide up
+  EXPECT_EQ(player->ParseNote(player->column[3], 31), 128);      // "<": note off
+  EXPECT_EQ(player->ParseNote(player->column[0], 32 + 1), 130);  // "-": pattern break
+  EXPECT_EQ(player->ParseNote(player->column[1], 32), 1);        // "s"
+  EXPECT_EQ(player->ParseHexDigit(SliceString(player->column[4], 32, 33)), 10);
+  EXPECT_EQ(player->ParseHexDigit(SliceString(player->column[7], 31, 32)), 15);
+  EXPECT_EQ(player->ParseHexDigit(SliceString(player->column[9], 32, 33)), 2);
+  EXPECT_EQ(ParseInteger(SliceString(player->column[12], 0, 1)), 3);
+  EXPECT_EQ(ParseInteger(SliceString(player->column[13], 32, 33)), 4);
+  EXPECT_TRUE(StringsEqual((*player->instrumentNames)[2], MakeString("pluck" + std::string(16, ' '))));
 }
 
 TEST(SongLayout, AllowsTheLargestValues) {
