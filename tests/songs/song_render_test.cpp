@@ -68,9 +68,10 @@ TEST_P(SongRenderTest, PlaysItsWholeLoopCleanlyOnAllFourVoices) {
   std::vector<SoundCall> calls;
   std::vector<int16_t> mix;
   RecordSoundCalls(&calls);
-  const bool rendered = RenderSong(MakeString(entry.file), kRate, frames, mix);
+  const RenderResult result = RenderSong(MakeString(entry.file), kRate, frames, mix);
   RecordSoundCalls(nullptr);
-  if (!rendered) GTEST_SKIP() << "OpenAL Soft has no loopback device here";
+  if (result == RenderResult::kNoLoopbackDevice) GTEST_SKIP() << "OpenAL Soft has no loopback device here";
+  ASSERT_EQ(result, RenderResult::kRendered);
 
   int peak = 0;
   for (const int16_t sample : mix) peak = std::max(peak, std::abs(static_cast<int>(sample)));

@@ -28,9 +28,15 @@ int main(int argc, char** argv) {
   if (std::filesystem::is_regular_file(song, error)) song = std::filesystem::absolute(song, error).string();
   const int frames = static_cast<int>(std::lround(seconds * kSampleRate));
   std::vector<int16_t> mix;
-  if (!RenderSong(MakeString(song), kSampleRate, frames, mix)) {
-    std::cerr << "render-song: the OpenAL loopback device is not available\n";
-    return 1;
+  switch (RenderSong(MakeString(song), kSampleRate, frames, mix)) {
+    case RenderResult::kRendered:
+      break;
+    case RenderResult::kNoLoopbackDevice:
+      std::cerr << "render-song: the OpenAL loopback device is not available\n";
+      return 1;
+    case RenderResult::kNoSong:
+      std::cerr << argv[1] << ": no song to play (missing or empty)\n";
+      return 1;
   }
   if (!WriteStereoWav(argv[2], kSampleRate, mix)) {
     std::cerr << argv[2] << ": cannot be written\n";

@@ -6,10 +6,11 @@
 #include "platform/sound_device.h"
 #include "replay/zorv_play.h"
 
-bool RenderSong(const String& path, int sampleRate, int frameCount, std::vector<int16_t>& mix) {
-  if (!UseLoopbackSoundDevice(sampleRate)) return false;
+RenderResult RenderSong(const String& path, int sampleRate, int frameCount, std::vector<int16_t>& mix) {
+  if (!UseLoopbackSoundDevice(sampleRate)) return RenderResult::kNoLoopbackDevice;
   Root<c_zorvPlay> player = AllocateObject<c_zorvPlay>();
-  player->LoadSong(path);
+  // The player itself only says whether the text was empty.
+  if (!StringsEqual(player->LoadSong(path), MakeString("File Loaded..."))) return RenderResult::kNoSong;
   std::vector<int16_t> frames(2 * static_cast<size_t>(frameCount));
   int done = 0;
   for (int64_t tick = 0; done < frameCount; ++tick) {
@@ -20,5 +21,5 @@ bool RenderSong(const String& path, int sampleRate, int frameCount, std::vector<
     done += count;
   }
   mix = std::move(frames);
-  return true;
+  return RenderResult::kRendered;
 }
