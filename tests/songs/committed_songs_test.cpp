@@ -1,25 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "intro/song_table.h"
 #include "song_file.h"
+#include "test_files.h"
 
 namespace {
 
 std::string SourceRoot() {
   const char* root = std::getenv("INTRO_SOURCE_DIR");
   return root ? root : "..";
-}
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 // "songs/neonrise.dat" -> "neonrise"

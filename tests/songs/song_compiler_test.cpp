@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -10,6 +8,7 @@
 #include "platform/runtime/object.h"
 #include "replay/zorv_play.h"
 #include "song_file.h"
+#include "test_files.h"
 
 namespace {
 
@@ -81,7 +80,7 @@ TEST(SongLayout, PlacesEverySectionWhereTheLoaderReadsIt) {
 
 TEST(SongLayout, LoadsIntoThePlayerAsCompiled) {
   const std::string path = testing::TempDir() + "small_for_player.dat";
-  std::ofstream(path, std::ios::binary) << CompileSong(kSmallSong, "small.song");
+  WriteAll(path, CompileSong(kSmallSong, "small.song"));
   Root<c_zorvPlay> player = AllocateObject<c_zorvPlay>();
   ASSERT_TRUE(StringsEqual(player->LoadSong(MakeString(path)), MakeString("File Loaded...")));
   EXPECT_EQ(player->songRows, 3 * 32);
@@ -224,18 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "byte; change one of them"}),
     [](const testing::TestParamInfo<BrokenSource>& info) { return std::string(info.param.what); });
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteAll(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
 int RunCompiler(const std::string& arguments, const std::string& errors) {
-  const int status = std::system(("./song-compiler " + arguments + " 2>" + errors).c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return RunTool("song-compiler", arguments, errors);
 }
 
 TEST(SongCompilerTool, WritesTheSongFile) {
