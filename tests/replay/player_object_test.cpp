@@ -43,9 +43,11 @@ TEST(NewPlayer, HoldsTheInitialState) {
   }
 }
 
-TEST(NewPlayer, KeepsItsArraysAndSoundsAliveForTheCollector) {
+// Dropping a player stops nothing: its channels sound on until another player sets them.
+TEST(NewPlayer, KeepsItsArraysAndSoundsAliveAndIsCollectedWithoutChannelCalls) {
   CollectUnreachable();
   const int before = LiveObjectCount();
+  SoundLog log;
   {
     Root<c_zorvPlay> player = AllocateObject<c_zorvPlay>();
     player->wave[7] = AllocateObject<c_Sound>(22050, 64, 1);
@@ -57,6 +59,7 @@ TEST(NewPlayer, KeepsItsArraysAndSoundsAliveForTheCollector) {
   }
   CollectUnreachable();
   EXPECT_EQ(LiveObjectCount(), before);
+  EXPECT_TRUE(log.Take().empty());
 }
 
 class StopAndRestart : public ReplayTest {};
