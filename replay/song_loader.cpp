@@ -48,8 +48,9 @@ String c_zorvPlay::LoadSong(const String& path) {
   const int fillLength = m <= 255 ? kStoredRows - blockLength : 0;
   for (int b = 0; b < 16; ++b) {
     const int start = 7 + blockLength * b;
-    StringBuilder filled(blockLength + fillLength);
-    filled.Append(SliceString(text, start, start + blockLength));
+    const String stored = SliceString(text, start, start + blockLength);
+    StringBuilder filled(StringLength(stored) + fillLength);
+    filled.Append(stored);
     filled.Append(b < 4 ? u'.' : u'0', fillLength);
     column[b] = filled.Build();
   }
