@@ -181,7 +181,7 @@ class SourceReader {
 
   void ReadPatternStart(const std::vector<Token>& tokens) {
     if (tokens.size() != 2) Fail("pattern takes one number");
-    const int number = Number(tokens[1], "pattern number", 0, 1000000);
+    const int number = Number(tokens[1], "pattern number", 0, 999999999);
     if (number >= 255) Fail("too many patterns: a song stores at most 255 (0 to 254)");
     const int expected = static_cast<int>(song_.patterns.size());
     if (number != expected)
