@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenSource{"PatternOutOfSequence", kValid + kBreak + "pattern 2\n" + kBreak,
                      "bad.song:8: pattern 2 comes where pattern 1 is due: patterns are numbered 0, 1, 2 ... in order"},
         BrokenSource{"ShortPatternWithoutBreak", kValid + "pattern 1\n",
-                     "bad.song:5: pattern 0 has 1 rows: it needs 32, or fewer when its last row breaks ('-')"},
+                     "bad.song:5: pattern 0 holds 1 of its 32 rows: give all 32, or end it early with a break ('-')"},
         BrokenSource{"ThirtyThreeRows",
                      [] {
                        std::string source = kValid;

@@ -240,8 +240,8 @@ class SourceReader {
   void FinishPattern() {
     if (pattern_ < 0) return;
     if (rows_ < kRowsPerPattern && !lastRowBreaks_)
-      Fail("pattern " + std::to_string(pattern_) + " has " + std::to_string(rows_) +
-               " rows: it needs 32, or fewer when its last row breaks ('-')",
+      Fail("pattern " + std::to_string(pattern_) + " holds " + std::to_string(rows_) +
+               " of its 32 rows: give all 32, or end it early with a break ('-')",
            patternLine_);
     pattern_ = -1;
   }
