@@ -1,7 +1,29 @@
-# Third-party libraries, all from the system's packages.
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(GLFW REQUIRED IMPORTED_TARGET glfw3)
-pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
-pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+# Third-party libraries: the system's packages on Linux; on Windows (MinGW-w64,
+# cmake/toolchains/) the libraries that scripts/cross-setup.sh builds into the
+# toolchain's prefix, offered under the same target names.
+if(WIN32)
+  find_package(glfw3 3.3 REQUIRED CONFIG)
+  add_library(PkgConfig::GLFW INTERFACE IMPORTED)
+  target_link_libraries(PkgConfig::GLFW INTERFACE glfw)
+
+  find_path(OPENAL_INCLUDE_DIR AL/al.h REQUIRED)
+  find_library(OPENAL_LIBRARY OpenAL32 REQUIRED)
+  add_library(PkgConfig::OPENAL INTERFACE IMPORTED)
+  target_include_directories(PkgConfig::OPENAL INTERFACE ${OPENAL_INCLUDE_DIR})
+  target_link_libraries(PkgConfig::OPENAL INTERFACE ${OPENAL_LIBRARY})
+
+  # There is no stb library for Windows: its implementations are compiled here.
+  find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
+  add_library(stb_implementation STATIC ${CMAKE_CURRENT_LIST_DIR}/stb_implementation.c)
+  target_include_directories(stb_implementation SYSTEM PUBLIC ${STB_INCLUDE_DIR})
+  target_compile_options(stb_implementation PRIVATE -w)
+  add_library(PkgConfig::STB INTERFACE IMPORTED)
+  target_link_libraries(PkgConfig::STB INTERFACE stb_implementation)
+else()
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(GLFW REQUIRED IMPORTED_TARGET glfw3)
+  pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
+  pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+endif()
 find_package(OpenGL REQUIRED)
 find_package(Threads REQUIRED)

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Prepares the machine for the four cross-checked builds (Linux x64 and i386,
+# Windows x64 and x86): Debian's i386 packages, MinGW-w64 and Wine, and the
+# Windows builds of the third-party libraries in build-cross-deps/.
+# Quick when everything is there already. Run as root.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+deps="$root/build-cross-deps"
+jobs=$(nproc)
+
+packages=(
+  g++-multilib libglfw3-dev:i386 libopenal-dev:i386 libstb-dev:i386 libgl1-mesa-dev:i386
+  libx11-dev:i386 libgtest-dev:i386 libgmock-dev:i386 libbenchmark-dev:i386
+  g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
+  wine wine64 wine32:i386 dpkg-dev
+)
+
+export DEBIAN_FRONTEND=noninteractive
+dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
+# GLFW is built for Windows from Debian's own source package.
+sources=/etc/apt/sources.list.d/cross-deb-src.sources
+if [ ! -f "$sources" ]; then
+  cat >"$sources" <<'EOF'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+  apt-get update -q
+fi
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+if ((${#missing[@]})); then
+  apt-get update -q
+  apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+mkdir -p "$deps/src"
+if [ ! -d "$deps/src/glfw3" ]; then
+  (cd "$deps/src" && apt-get source -q --download-only glfw3 && dpkg-source -x glfw3_*.dsc glfw3)
+fi
+
+for triplet in x86_64-w64-mingw32 i686-w64-mingw32; do
+  case $triplet in
+    x86_64*) toolchain=mingw-x86_64 ;;
+    i686*) toolchain=mingw-i686 ;;
+  esac
+  prefix="$deps/$triplet"
+  configure=(-G "Unix Makefiles" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/$toolchain.cmake"
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix")
+
+  if [ ! -f "$prefix/lib/libglfw3.a" ]; then
+    cmake -S "$deps/src/glfw3" -B "$deps/build/$triplet/glfw" "${configure[@]}" -DBUILD_SHARED_LIBS=OFF \
+      -DGLFW_BUILD_EXAMPLES=OFF -DGLFW_BUILD_TESTS=OFF -DGLFW_BUILD_DOCS=OFF
+    cmake --build "$deps/build/$triplet/glfw" -j "$jobs" --target install
+  fi
+
+  if [ ! -f "$prefix/lib/libgtest.a" ]; then
+    cmake -S /usr/src/googletest -B "$deps/build/$triplet/googletest" "${configure[@]}"
+    cmake --build "$deps/build/$triplet/googletest" -j "$jobs" --target install
+  fi
+
+  # Debian has no Windows OpenAL; the import library for OpenAL32.dll is made
+  # from the functions that Debian's OpenAL headers declare.
+  if [ ! -f "$prefix/lib/libOpenAL32.dll.a" ]; then
+    mkdir -p "$prefix/include" "$prefix/lib"
+    cp -r /usr/include/AL "$prefix/include/"
+    {
+      echo "LIBRARY OpenAL32.dll"
+      echo "EXPORTS"
+      sed -n 's/^\(AL_API\|ALC_API\) .*\(AL_APIENTRY\|ALC_APIENTRY\) \([A-Za-z0-9_]*\)(.*/\3/p' \
+        /usr/include/AL/al.h /usr/include/AL/alc.h
+    } >"$prefix/lib/OpenAL32.def"
+    "$triplet-dlltool" -d "$prefix/lib/OpenAL32.def" -l "$prefix/lib/libOpenAL32.dll.a" -D OpenAL32.dll
+  fi
+
+  # stb's headers; the build compiles their implementations itself.
+  [ -d "$prefix/include/stb" ] || cp -r /usr/include/stb "$prefix/include/"
+done
