@@ -2,6 +2,7 @@
 
 #include <GLFW/glfw3.h>
 
+#include <array>
 #include <utility>
 
 namespace {
@@ -36,7 +37,6 @@ GlCanvas::GlCanvas(int width, int height) {
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   Reset();
-  SetColor(1, 1, 1, 1);
 }
 
 GlCanvas::~GlCanvas() {
@@ -57,7 +57,9 @@ void GlCanvas::Clear(float red, float green, float blue) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void GlCanvas::SetColor(float red, float green, float blue, float alpha) { glColor4f(red, green, blue, alpha); }
+// The colour goes with each primitive's vertices (DrawRegion, DrawLine) rather
+// than into GL's current colour between primitives, which measured slower on Mesa.
+void GlCanvas::SetColor(float red, float green, float blue, float alpha) { color_ = {red, green, blue, alpha}; }
 
 void GlCanvas::Upload(Texture& texture) {
   if (texture.glName_ != 0 || texture.rgba_.empty()) return;
@@ -110,6 +112,7 @@ void GlCanvas::DrawRegion(Texture& texture, float x, float y, int srcX, int srcY
   const float x1 = x + static_cast<float>(srcWidth);
   const float y1 = y + static_cast<float>(srcHeight);
   glBegin(GL_QUADS);
+  glColor4fv(color_.data());
   glTexCoord2f(u0, v0);
   glVertex2f(x, y);
   glTexCoord2f(u1, v0);
@@ -124,6 +127,7 @@ void GlCanvas::DrawRegion(Texture& texture, float x, float y, int srcX, int srcY
 void GlCanvas::DrawLine(float x1, float y1, float x2, float y2) {
   UseTexturing(false);
   glBegin(GL_LINES);
+  glColor4fv(color_.data());
   glVertex2f(x1 + 0.5f, y1 + 0.5f);
   glVertex2f(x2 + 0.5f, y2 + 0.5f);
   glEnd();

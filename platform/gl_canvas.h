@@ -13,6 +13,7 @@
 // remembers the bound texture and whether texturing is on), so every GL call
 // on its context that changes that state must go through it.
 
+#include <array>
 #include <unordered_set>
 
 #include "platform/picture_pixels.h"
@@ -63,6 +64,7 @@ class GlCanvas {
   void UseTexturing(bool on);
 
   std::unordered_set<Texture*> uploaded_;
+  std::array<float, 4> color_ = {1, 1, 1, 1};
   unsigned int boundTexture_ = 0;
   bool texturing_ = false;
 };
