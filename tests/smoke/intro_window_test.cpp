@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 // Xlib after gtest: its None macro breaks gtest's headers.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
@@ -29,10 +30,32 @@ std::string BinFolder() {
   return exe.substr(0, exe.rfind('/'));
 }
 
-Window FindWindowNamed(Display* display, Window window, const char* title) {
+// Other tests open and close windows on the same display meanwhile: a window
+// that vanishes during the walk is an error to ignore, not a reason to exit.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
+long WindowPid(Display* display, Window window) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long remaining = 0;
+  unsigned char* data = nullptr;
+  const Atom property = XInternAtom(display, "_NET_WM_PID", False);
+  long pid = -1;
+  if (XGetWindowProperty(display, window, property, 0, 1, False, XA_CARDINAL, &type, &format, &count, &remaining,
+                         &data) == Success &&
+      data) {
+    if (count == 1 && format == 32) pid = *reinterpret_cast<long*>(data);
+    XFree(data);
+  }
+  return pid;
+}
+
+// The window of process pid with this title.
+Window FindWindow(Display* display, Window window, const char* title, pid_t pid) {
   char* name = nullptr;
   if (XFetchName(display, window, &name) && name) {
-    const bool match = std::strcmp(name, title) == 0;
+    const bool match = std::strcmp(name, title) == 0 && WindowPid(display, window) == pid;
     XFree(name);
     if (match) return window;
   }
@@ -42,7 +65,7 @@ Window FindWindowNamed(Display* display, Window window, const char* title) {
   unsigned int count = 0;
   if (!XQueryTree(display, window, &root, &parent, &children, &count)) return 0;
   Window found = 0;
-  for (unsigned int i = 0; i < count && !found; ++i) found = FindWindowNamed(display, children[i], title);
+  for (unsigned int i = 0; i < count && !found; ++i) found = FindWindow(display, children[i], title, pid);
   if (children) XFree(children);
   return found;
 }
@@ -58,22 +81,34 @@ int WaitForExit(pid_t pid, std::chrono::seconds limit) {
   return -1;
 }
 
+// Kills the program unless it was seen to end, whichever way the test leaves.
+struct ChildGuard {
+  ~ChildGuard() {
+    if (pid > 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+  }
+  pid_t pid = 0;
+};
+
 TEST(IntroWindow, OpensTitledFixedSizeWindowAndExitsCleanlyWhenClosed) {
   std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), &XCloseDisplay);
   if (!display) GTEST_SKIP() << "no X display";
+  XSetErrorHandler(IgnoreXError);
 
   const std::string program = BinFolder() + "/intro";
   char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-  pid_t pid = 0;
-  ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ), 0);
+  ChildGuard child;
+  ASSERT_EQ(posix_spawn(&child.pid, program.c_str(), nullptr, nullptr, argv, environ), 0);
+  const pid_t pid = child.pid;
 
   Window window = 0;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (!window && std::chrono::steady_clock::now() < deadline) {
-    window = FindWindowNamed(display.get(), DefaultRootWindow(display.get()), kTitle);
+    window = FindWindow(display.get(), DefaultRootWindow(display.get()), kTitle, pid);
     if (!window) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  if (!window) kill(pid, SIGKILL);
   ASSERT_NE(window, 0u) << "no window titled " << kTitle;
 
   XWindowAttributes attributes{};
@@ -89,7 +124,9 @@ TEST(IntroWindow, OpensTitledFixedSizeWindowAndExitsCleanlyWhenClosed) {
 
   // Let it run a little before closing it.
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  ASSERT_EQ(waitpid(pid, nullptr, WNOHANG), 0) << "the program ended by itself";
+  const pid_t ended = waitpid(pid, nullptr, WNOHANG);
+  if (ended == pid) child.pid = 0;
+  ASSERT_EQ(ended, 0) << "the program ended by itself";
 
   XEvent close{};
   close.xclient.type = ClientMessage;
@@ -102,7 +139,7 @@ TEST(IntroWindow, OpensTitledFixedSizeWindowAndExitsCleanlyWhenClosed) {
   XFlush(display.get());
 
   const int status = WaitForExit(pid, std::chrono::seconds(20));
-  if (status == -1) kill(pid, SIGKILL);
+  if (status != -1) child.pid = 0;
   EXPECT_EQ(status, 0);
 }
 
