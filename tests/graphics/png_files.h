@@ -3,9 +3,10 @@
 // the fixture.
 
 #include <stb_image_write.h>
-#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,7 @@ class TempFolder {
  public:
   TempFolder()
       : path_(std::filesystem::temp_directory_path() /
-              ("gfx-tests-" + std::to_string(getpid()) + "-" + std::to_string(counter_++))) {
+              ("gfx-tests-" + std::to_string(Stamp()) + "-" + std::to_string(counter_++))) {
     std::filesystem::create_directories(path_);
   }
   ~TempFolder() {
@@ -68,6 +69,8 @@ class TempFolder {
   std::string WritePng(const std::string& name, const Rgba& image) const { return WriteBytes(name, EncodePng(image)); }
 
  private:
+  // Test processes run side by side: a random number tells their folders apart.
+  static unsigned Stamp() { return std::random_device()(); }
   static inline int counter_ = 0;
   std::filesystem::path path_;
 };
