@@ -40,7 +40,8 @@ class c_Font : public Object {
 
 // cellWidth = W div glyphCount; glyph i is character firstChar + i at x =
 // (i mod perRow) * cellWidth, y = (i div perRow) * H, with perRow = W div
-// cellWidth. Null when the picture is missing, or narrower than glyphCount.
+// cellWidth. Null when the picture is missing or undecodable, when it is
+// narrower than glyphCount (cells 0 wide), or when glyphCount is below 1.
 c_Font* LoadFontStrip(const String& path, int glyphCount, int firstChar);
 
 void SelectFont(c_Font* font);
