@@ -16,7 +16,7 @@ uint32_t Little(const std::string& bytes, size_t at, int count) {
 
 TEST(RenderSongTool, WritesHalfASecondOfStereoAt44100) {
   const std::string wav = testing::TempDir() + "half.wav";
-  const std::string errors = testing::TempDir() + "render_errors.txt";
+  const std::string errors = testing::TempDir() + "render_half_errors.txt";
   ASSERT_EQ(RunTool("render-song", "songs/neonrise.dat " + wav + " 0.5", errors), 0) << ReadAll(errors);
   const std::string bytes = ReadAll(wav);
   const uint32_t frames = 22050;
@@ -37,7 +37,7 @@ TEST(RenderSongTool, WritesHalfASecondOfStereoAt44100) {
 
 TEST(RenderSongTool, RefusesAMissingSongAndBadArguments) {
   const std::string wav = testing::TempDir() + "none.wav";
-  const std::string errors = testing::TempDir() + "render_errors.txt";
+  const std::string errors = testing::TempDir() + "render_missing_errors.txt";
   std::remove(wav.c_str());
   EXPECT_EQ(RunTool("render-song", "songs/no-such-song.dat " + wav + " 1", errors), 1);
   EXPECT_EQ(ReadAll(errors), "songs/no-such-song.dat: no song to play (missing or empty)\n");

@@ -223,6 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "byte; change one of them"}),
     [](const testing::TestParamInfo<BrokenSource>& info) { return std::string(info.param.what); });
 
+// Each test names its own files: ctest runs the tests side by side in one folder.
 int RunCompiler(const std::string& arguments, const std::string& errors) {
   return RunTool("song-compiler", arguments, errors);
 }
@@ -231,26 +232,26 @@ TEST(SongCompilerTool, WritesTheSongFile) {
   const std::string folder = testing::TempDir();
   WriteAll(folder + "small.song", kSmallSong);
   std::remove((folder + "small.dat").c_str());
-  ASSERT_EQ(RunCompiler(folder + "small.song " + folder + "small.dat", folder + "errors.txt"), 0);
+  ASSERT_EQ(RunCompiler(folder + "small.song " + folder + "small.dat", folder + "small_errors.txt"), 0);
   EXPECT_EQ(ReadAll(folder + "small.dat"), CompileSong(kSmallSong, "small.song"));
-  EXPECT_EQ(ReadAll(folder + "errors.txt"), "");
+  EXPECT_EQ(ReadAll(folder + "small_errors.txt"), "");
 }
 
 TEST(SongCompilerTool, ReportsAMistakeAndWritesNothing) {
   const std::string folder = testing::TempDir();
   WriteAll(folder + "broken.song", WithLine(6, "i81. .... k... ...."));
   std::remove((folder + "broken.dat").c_str());
-  EXPECT_EQ(RunCompiler(folder + "broken.song " + folder + "broken.dat", folder + "errors.txt"), 1);
-  EXPECT_EQ(ReadAll(folder + "errors.txt"), folder + "broken.song:6: unknown note 'k' in voice 2\n");
+  EXPECT_EQ(RunCompiler(folder + "broken.song " + folder + "broken.dat", folder + "broken_errors.txt"), 1);
+  EXPECT_EQ(ReadAll(folder + "broken_errors.txt"), folder + "broken.song:6: unknown note 'k' in voice 2\n");
   EXPECT_FALSE(std::ifstream(folder + "broken.dat").good());
 }
 
 TEST(SongCompilerTool, RejectsAMissingSourceAndWrongArguments) {
   const std::string folder = testing::TempDir();
-  EXPECT_EQ(RunCompiler(folder + "absent.song " + folder + "absent.dat", folder + "errors.txt"), 1);
-  EXPECT_EQ(ReadAll(folder + "errors.txt"), folder + "absent.song: cannot be read\n");
-  EXPECT_EQ(RunCompiler("only-one-argument", folder + "errors.txt"), 2);
-  EXPECT_EQ(ReadAll(folder + "errors.txt"), "usage: song-compiler SOURCE.song OUT.dat\n");
+  EXPECT_EQ(RunCompiler(folder + "absent.song " + folder + "absent.dat", folder + "absent_errors.txt"), 1);
+  EXPECT_EQ(ReadAll(folder + "absent_errors.txt"), folder + "absent.song: cannot be read\n");
+  EXPECT_EQ(RunCompiler("only-one-argument", folder + "absent_errors.txt"), 2);
+  EXPECT_EQ(ReadAll(folder + "absent_errors.txt"), "usage: song-compiler SOURCE.song OUT.dat\n");
 }
 
 }  // namespace
