@@ -11,8 +11,16 @@ if(WIN32)
   add_library(PkgConfig::OPENAL INTERFACE IMPORTED)
   target_include_directories(PkgConfig::OPENAL INTERFACE ${OPENAL_INCLUDE_DIR})
   target_link_libraries(PkgConfig::OPENAL INTERFACE ${OPENAL_LIBRARY})
+else()
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(GLFW REQUIRED IMPORTED_TARGET glfw3)
+  pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
+endif()
 
-  # There is no stb library for Windows: its implementations are compiled here.
+# Windows has no stb library, and Debian's 32-bit x86 one computes on the x87,
+# whose rounding differs from SSE2 (fonts that the asset generator renders come
+# out different): those builds compile the implementations with their own flags.
+if(WIN32 OR CMAKE_SIZEOF_VOID_P EQUAL 4)
   find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
   add_library(stb_implementation STATIC ${CMAKE_CURRENT_LIST_DIR}/stb_implementation.c)
   target_include_directories(stb_implementation SYSTEM PUBLIC ${STB_INCLUDE_DIR})
@@ -20,10 +28,8 @@ if(WIN32)
   add_library(PkgConfig::STB INTERFACE IMPORTED)
   target_link_libraries(PkgConfig::STB INTERFACE stb_implementation)
 else()
-  find_package(PkgConfig REQUIRED)
-  pkg_check_modules(GLFW REQUIRED IMPORTED_TARGET glfw3)
-  pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
   pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 endif()
+
 find_package(OpenGL REQUIRED)
 find_package(Threads REQUIRED)

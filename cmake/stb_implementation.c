@@ -1,6 +1,6 @@
-/* The stb implementations that Linux takes from Debian's libstb, for builds
-   that have no such library (Windows). All formats stay enabled so that every
-   build decodes alike. */
+/* The stb implementations that Linux x64 takes from Debian's libstb, for the
+   builds that compile them themselves (Windows, 32-bit x86). All formats stay
+   enabled so that every build decodes alike. */
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 

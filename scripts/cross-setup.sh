@@ -9,12 +9,13 @@ deps="$root/build-cross-deps"
 jobs=$(nproc)
 
 packages=(
-  g++-multilib libglfw3-dev:i386 libopenal-dev:i386 libstb-dev:i386 libgl1-mesa-dev:i386
-  libx11-dev:i386 libgtest-dev:i386 libgmock-dev:i386 libbenchmark-dev:i386
+  g++-multilib libglfw3-dev:i386 libopenal-dev:i386 libgl1-mesa-dev:i386
+  libgtest-dev:i386 libgmock-dev:i386
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
-  wine wine64 wine32:i386 dpkg-dev
+  wine wine64 wine32:i386 dpkg-dev qemu-user-static
 )
 
+"$root/scripts/setup.sh"
 export DEBIAN_FRONTEND=noninteractive
 dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
 # GLFW is built for Windows from Debian's own source package.
@@ -63,8 +64,10 @@ for triplet in x86_64-w64-mingw32 i686-w64-mingw32; do
     cmake --build "$deps/build/$triplet/googletest" -j "$jobs" --target install
   fi
 
-  # Debian has no Windows OpenAL; the import library for OpenAL32.dll is made
-  # from the functions that Debian's OpenAL headers declare.
+  # Debian has no Windows OpenAL (nor a source package of it that this machine
+  # can fetch): the import library for OpenAL32.dll is made from the functions
+  # that Debian's OpenAL headers declare. It loads the DLL at the first OpenAL
+  # call, so programs that make none (trace tools, pure tests) run without it.
   if [ ! -f "$prefix/lib/libOpenAL32.dll.a" ]; then
     mkdir -p "$prefix/include" "$prefix/lib"
     cp -r /usr/include/AL "$prefix/include/"
@@ -74,9 +77,26 @@ for triplet in x86_64-w64-mingw32 i686-w64-mingw32; do
       sed -n 's/^\(AL_API\|ALC_API\) .*\(AL_APIENTRY\|ALC_APIENTRY\) \([A-Za-z0-9_]*\)(.*/\3/p' \
         /usr/include/AL/al.h /usr/include/AL/alc.h
     } >"$prefix/lib/OpenAL32.def"
-    "$triplet-dlltool" -d "$prefix/lib/OpenAL32.def" -l "$prefix/lib/libOpenAL32.dll.a" -D OpenAL32.dll
+    "$triplet-dlltool" -d "$prefix/lib/OpenAL32.def" -y "$prefix/lib/libOpenAL32.dll.a" -D OpenAL32.dll
   fi
 
   # stb's headers; the build compiles their implementations itself.
   [ -d "$prefix/include/stb" ] || cp -r /usr/include/stb "$prefix/include/"
 done
+
+# 32-bit programs (the i386 build, 32-bit Wine) on a kernel without 32-bit
+# support run under QEMU's user-mode emulation, registered with binfmt_misc.
+if ! /usr/lib/wine/wine --version >/dev/null 2>&1; then
+  binfmt=/proc/sys/fs/binfmt_misc
+  [ -f "$binfmt/register" ] || mount -t binfmt_misc binfmt_misc "$binfmt"
+  if [ ! -f "$binfmt/qemu-i386" ]; then
+    printf '%s' ':qemu-i386:M::\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00:\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff:/usr/bin/qemu-i386-static:F' \
+      >"$binfmt/register"
+  fi
+fi
+
+# One Wine prefix (64-bit, with 32-bit support) for both Windows builds.
+if [ ! -f "$deps/wine/system.reg" ]; then
+  WINEPREFIX="$deps/wine" WINEDEBUG=-all /usr/lib/wine/wine64 wineboot --init
+  WINEPREFIX="$deps/wine" wineserver --wait
+fi

@@ -1,5 +1,5 @@
-# Shared by the two MinGW-w64 toolchains; they set INTRO_MINGW_TRIPLET and
-# CMAKE_SYSTEM_PROCESSOR first. The posix thread model is the one whose
+# Shared by the two MinGW-w64 toolchains; they set INTRO_MINGW_TRIPLET,
+# CMAKE_SYSTEM_PROCESSOR and INTRO_WINE (the Wine loader for their programs) first. The posix thread model is the one whose
 # libstdc++ has std::thread.
 set(CMAKE_SYSTEM_NAME Windows)
 
@@ -20,5 +20,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Test programs (and the test discovery) run under Wine.
-set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all wine)
+# Test programs (and the test discovery) run under Wine, in the prefix that
+# scripts/cross-setup.sh makes.
+set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all WINEPREFIX=${INTRO_CROSS_DEPS}/../wine ${INTRO_WINE})
