@@ -7,6 +7,8 @@
 #include <limits>
 #include <utility>
 
+#include "platform/openal_library.h"
+
 namespace {
 
 bool MadeWithoutError(ALuint id) { return alGetError() == AL_NO_ERROR && id != 0; }
@@ -55,6 +57,7 @@ OpenAlOutput::OpenAlOutput(std::unique_ptr<ALCdevice, DeviceCloser> device,
 OpenAlOutput::~OpenAlOutput() = default;
 
 std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenDefault() {
+  if (!OpenAlLibraryPresent()) return nullptr;
   std::unique_ptr<ALCdevice, DeviceCloser> device(alcOpenDevice(nullptr));
   if (!device) return nullptr;
   // The limiter would bend loud mixes; the mix is left as the gains make it,
@@ -66,6 +69,7 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenDefault() {
 }
 
 std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenLoopback(int sampleRate) {
+  if (!OpenAlLibraryPresent()) return nullptr;
   if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return nullptr;
   const auto openLoopback =
       reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
