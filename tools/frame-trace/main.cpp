@@ -6,7 +6,6 @@
 // one line each, preceded by "frame N" for each pass. Key hits of the script
 // are counted before their update and cleared after it.
 
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -22,37 +21,14 @@
 #include "platform/sound_recording.h"
 #include "tools/frame-trace/key_script.h"
 #include "tools/frame-trace/trace_format.h"
+#include "tools/trace-support/trace_output.h"
 
 namespace {
-
-constexpr size_t kFlushSize = 1 << 16;
 
 int Usage() {
   std::fprintf(stderr, "usage: frame-trace FRAMES [--keys U:CODE,...]\n");
   return 2;
 }
-
-bool ParseFrames(std::string_view text, int& frames) {
-  const char* end = text.data() + text.size();
-  const auto [last, error] = std::from_chars(text.data(), end, frames);
-  return !text.empty() && error == std::errc() && last == end && frames >= 0;
-}
-
-class TraceOutput {
- public:
-  ~TraceOutput() { Flush(); }
-  std::string& Text() { return text_; }
-  void FlushWhenFull() {
-    if (text_.size() >= kFlushSize) Flush();
-  }
-
- private:
-  void Flush() {
-    std::fwrite(text_.data(), 1, text_.size(), stdout);
-    text_.clear();
-  }
-  std::string text_;
-};
 
 // Prints what the draw log holds so far and empties it.
 void Drain(std::vector<DrawCall>& calls, TraceOutput& output) {
@@ -67,7 +43,7 @@ void Drain(std::vector<DrawCall>& calls, TraceOutput& output) {
 int main(int argc, char** argv) {
   int frames = 0;
   KeyScript keys;
-  if (argc < 2 || !ParseFrames(argv[1], frames)) return Usage();
+  if (argc < 2 || !ParseCount(argv[1], frames)) return Usage();
   for (int i = 2; i < argc; ++i) {
     if (std::strcmp(argv[i], "--keys") != 0 || i + 1 >= argc || !ParseKeyScript(argv[i + 1], keys)) return Usage();
     ++i;

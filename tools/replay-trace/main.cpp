@@ -6,7 +6,6 @@
 // --restart-at N the song is restarted right before tick N, so the restart's
 // halts follow that tick's line.
 
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -17,37 +16,14 @@
 #include "platform/sound_recording.h"
 #include "replay/zorv_play.h"
 #include "tools/replay-trace/trace_lines.h"
+#include "tools/trace-support/trace_output.h"
 
 namespace {
-
-constexpr size_t kFlushSize = 1 << 16;
 
 int Usage() {
   std::fprintf(stderr, "usage: replay-trace SONGFILE TICKS [--restart-at N]\n");
   return 2;
 }
-
-bool ParseCount(std::string_view text, int& count) {
-  const char* end = text.data() + text.size();
-  const auto [last, error] = std::from_chars(text.data(), end, count);
-  return !text.empty() && error == std::errc() && last == end && count >= 0;
-}
-
-class TraceOutput {
- public:
-  ~TraceOutput() { Flush(); }
-  std::string& Text() { return text_; }
-  void FlushWhenFull() {
-    if (text_.size() >= kFlushSize) Flush();
-  }
-
- private:
-  void Flush() {
-    std::fwrite(text_.data(), 1, text_.size(), stdout);
-    text_.clear();
-  }
-  std::string text_;
-};
 
 }  // namespace
 
