@@ -26,7 +26,7 @@ class PictureDrawing : public GlWindowTest {
  protected:
   void SetUp() override {
     GlWindowTest::SetUp();
-    pattern = LoadPicture(MakeString(folder.WritePng("pattern.png", Pattern())));
+    pattern = LoadPicture(MakeString(png_files::WritePng(folder, "pattern.png", Pattern())));
     ASSERT_NE(pattern.get(), nullptr);
     ClearScreen(kClear.r, kClear.g, kClear.b);
   }
@@ -46,7 +46,7 @@ class PictureDrawing : public GlWindowTest {
     }
   }
 
-  png_files::TempFolder folder;
+  TempFolder folder;
   Root<c_Image> pattern;
 };
 
@@ -120,10 +120,10 @@ TEST_F(PictureBlending, ColourAndAlphaModulateThePremultipliedPictureOverTheFram
       {"transparent texels", png_files::SolidRgba(4, 4, 250, 40, 9, 0), {255, 255, 255}, 1, {10, 20, 30}, {10, 20, 30}},
       {"alpha 0", white, {255, 255, 255}, 0, {10, 20, 30}, {10, 20, 30}},
   };
-  png_files::TempFolder folder;
+  TempFolder folder;
   for (const BlendCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Root<c_Image> picture = LoadPicture(MakeString(folder.WritePng("blend.png", c.picture)));
+    Root<c_Image> picture = LoadPicture(MakeString(png_files::WritePng(folder, "blend.png", c.picture)));
     ASSERT_NE(picture.get(), nullptr);
     ResetDrawState();
     ClearScreen(c.clear.r, c.clear.g, c.clear.b);

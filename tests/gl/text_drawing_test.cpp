@@ -25,7 +25,7 @@ class TextDrawing : public GlWindowTest {
         }
       }
     }
-    font = LoadFontStrip(MakeString(folder.WritePng("strip.png", strip)), 4, 'A');
+    font = LoadFontStrip(MakeString(png_files::WritePng(folder, "strip.png", strip)), 4, 'A');
     ASSERT_NE(font.get(), nullptr);
     ClearScreen(kClear.r, kClear.g, kClear.b);
   }
@@ -41,7 +41,7 @@ class TextDrawing : public GlWindowTest {
     return cells;
   }
 
-  png_files::TempFolder folder;
+  TempFolder folder;
   Root<c_Font> font;
 };
 

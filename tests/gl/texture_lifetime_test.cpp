@@ -9,7 +9,7 @@ namespace {
 class TextureLifetime : public GlWindowTest {
  protected:
   String Solid(const std::string& name, unsigned char r, unsigned char g, unsigned char b) {
-    return MakeString(folder.WritePng(name, png_files::SolidRgba(8, 8, r, g, b, 255)));
+    return MakeString(png_files::WritePng(folder, name, png_files::SolidRgba(8, 8, r, g, b, 255)));
   }
 
   void DrawAndExpect(c_Image* picture, Rgb expected) {
@@ -18,7 +18,7 @@ class TextureLifetime : public GlWindowTest {
     EXPECT_EQ(Pixel(23, 23), expected);
   }
 
-  png_files::TempFolder folder;
+  TempFolder folder;
 };
 
 TEST_F(TextureLifetime, CollectingAPictureDeletesItsTexture) {

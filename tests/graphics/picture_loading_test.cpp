@@ -6,8 +6,8 @@
 namespace {
 
 TEST(PictureLoading, ADecodableFileGivesAPictureWithoutACanvas) {
-  png_files::TempFolder folder;
-  const String path = MakeString(folder.WritePng("wide.png", png_files::SolidRgba(37, 5, 9, 8, 7, 255)));
+  TempFolder folder;
+  const String path = MakeString(png_files::WritePng(folder, "wide.png", png_files::SolidRgba(37, 5, 9, 8, 7, 255)));
 
   c_Image* image = LoadPicture(path);
 
@@ -19,11 +19,11 @@ TEST(PictureLoading, ADecodableFileGivesAPictureWithoutACanvas) {
 }
 
 TEST(PictureLoading, MissingOrUndecodableFilesGiveNullAndReportNothing) {
-  png_files::TempFolder folder;
+  TempFolder folder;
   const std::string cases[] = {
       folder.Path("absent.png"),
-      folder.WriteBytes("empty.png", {}),
-      folder.WriteBytes("text.png", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'}),
+      folder.Write("empty.png", ""),
+      folder.Write("text.png", "not a png"),
       folder.Path(""),  // the folder itself
       "no_such_picture_in_the_data_folder.png",
   };

@@ -1,14 +1,13 @@
 #pragma once
-// PNG files made in the tests, in a folder of their own that goes away with
-// the fixture.
+// PNG files made in the tests.
 
 #include <stb_image_write.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "support/temp_folder.h"
 
 namespace png_files {
 
@@ -42,37 +41,10 @@ inline std::vector<unsigned char> EncodePng(const Rgba& image, int channels = 4)
   return bytes;
 }
 
-class TempFolder {
- public:
-  TempFolder()
-      : path_(std::filesystem::temp_directory_path() /
-              ("gfx-tests-" + std::to_string(Stamp()) + "-" + std::to_string(counter_++))) {
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  std::string Path(const std::string& name) const { return (path_ / name).string(); }
-
-  std::string WriteBytes(const std::string& name, const std::vector<unsigned char>& bytes) const {
-    const std::string path = Path(name);
-    FILE* file = std::fopen(path.c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-    return path;
-  }
-
-  std::string WritePng(const std::string& name, const Rgba& image) const { return WriteBytes(name, EncodePng(image)); }
-
- private:
-  // Test processes run side by side: a random number tells their folders apart.
-  static unsigned Stamp() { return std::random_device()(); }
-  static inline int counter_ = 0;
-  std::filesystem::path path_;
-};
+// Writes the picture as a PNG file into the folder and returns its path.
+inline std::string WritePng(const TempFolder& folder, const std::string& name, const Rgba& image) {
+  const std::vector<unsigned char> bytes = EncodePng(image);
+  return folder.Write(name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
 
 }  // namespace png_files

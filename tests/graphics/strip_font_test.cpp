@@ -21,9 +21,9 @@ class StripFont : public testing::TestWithParam<StripCase> {};
 
 TEST_P(StripFont, CutsOneRowOfEqualCells) {
   const StripCase c = GetParam();
-  png_files::TempFolder folder;
-  const String path =
-      MakeString(folder.WritePng("strip.png", png_files::SolidRgba(c.stripWidth, c.stripHeight, 255, 255, 255, 255)));
+  TempFolder folder;
+  const String path = MakeString(
+      png_files::WritePng(folder, "strip.png", png_files::SolidRgba(c.stripWidth, c.stripHeight, 255, 255, 255, 255)));
 
   c_Font* font = LoadFontStrip(path, c.glyphCount, c.firstChar);
 
@@ -67,8 +67,9 @@ INSTANTIATE_TEST_SUITE_P(Strips, StripFont,
                          });
 
 TEST(StripFontCoverage, TheIntroFontsStopAt122And121) {
-  png_files::TempFolder folder;
-  const String path = MakeString(folder.WritePng("strip.png", png_files::SolidRgba(455, 10, 255, 255, 255, 255)));
+  TempFolder folder;
+  const String path =
+      MakeString(png_files::WritePng(folder, "strip.png", png_files::SolidRgba(455, 10, 255, 255, 255, 255)));
   c_Font* small = LoadFontStrip(path, 91, 32);
   c_Font* big = LoadFontStrip(path, 90, 32);
   ASSERT_NE(small, nullptr);
@@ -81,17 +82,20 @@ TEST(StripFontCoverage, TheIntroFontsStopAt122And121) {
 }
 
 TEST(StripFontFailure, GivesNullForMissingOrTooNarrowStrips) {
-  png_files::TempFolder folder;
-  const String narrow = MakeString(folder.WritePng("narrow.png", png_files::SolidRgba(90, 8, 255, 255, 255, 255)));
-  const String wide = MakeString(folder.WritePng("wide.png", png_files::SolidRgba(455, 8, 255, 255, 255, 255)));
+  TempFolder folder;
+  const String narrow =
+      MakeString(png_files::WritePng(folder, "narrow.png", png_files::SolidRgba(90, 8, 255, 255, 255, 255)));
+  const String wide =
+      MakeString(png_files::WritePng(folder, "wide.png", png_files::SolidRgba(455, 8, 255, 255, 255, 255)));
   EXPECT_EQ(LoadFontStrip(narrow, 91, 32), nullptr);  // 90 div 91 would be a cell 0 wide
   EXPECT_EQ(LoadFontStrip(wide, 0, 32), nullptr);     // no cells to divide by
   EXPECT_EQ(LoadFontStrip(MakeString(folder.Path("absent.png")), 91, 32), nullptr);
 }
 
 TEST(StripFontLifetime, ARootedFontKeepsItsPageAndGlyphsThroughCollections) {
-  png_files::TempFolder folder;
-  const String path = MakeString(folder.WritePng("strip.png", png_files::SolidRgba(455, 8, 255, 255, 255, 255)));
+  TempFolder folder;
+  const String path =
+      MakeString(png_files::WritePng(folder, "strip.png", png_files::SolidRgba(455, 8, 255, 255, 255, 255)));
   CollectUnreachable();
   const int before = LiveObjectCount();
   {

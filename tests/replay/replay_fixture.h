@@ -3,7 +3,6 @@
 // the channel calls, and a fixture holding a rooted player.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <charconv>
 #include <filesystem>
@@ -14,35 +13,7 @@
 #include "platform/sound_recording.h"
 #include "replay/zorv_play.h"
 #include "song_builder.h"
-
-// A folder of its own for each test process, removed with its files.
-class TempFolder {
- public:
-  TempFolder()
-      : path_(std::filesystem::temp_directory_path() /
-              ("replay_tests_" + std::to_string(getpid()) + "_" + std::to_string(next_++))) {
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::filesystem::path& Path() const { return path_; }
-  // Writes the file and returns its absolute path.
-  std::string Write(const std::string& name, const std::string& bytes) const {
-    const std::filesystem::path file = path_ / name;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
-    return file.string();
-  }
-
- private:
-  static inline int next_ = 0;
-  std::filesystem::path path_;
-};
+#include "support/temp_folder.h"
 
 // The shortest text that reads back as the same float: "0.9" is exactly 0.9f.
 inline std::string FloatText(float value) {

@@ -93,7 +93,7 @@ TEST_F(SongLoader, ReadsTheHeaderAsItIs) {
 }
 
 TEST_F(SongLoader, MissingOrEmptySongFileLeavesTheSongStateAlone) {
-  for (const std::string& path : {folder.Path().string() + "/absent.dat", folder.Write("empty.dat", "")}) {
+  for (const std::string& path : {folder.Path("absent.dat"), folder.Write("empty.dat", "")}) {
     SCOPED_TRACE(path);
     Root<c_zorvPlay> fresh = AllocateObject<c_zorvPlay>();
     EXPECT_TRUE(StringsEqual(fresh->LoadSong(MakeString(path)), MakeString("Loading Failed!")));

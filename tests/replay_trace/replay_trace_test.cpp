@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "replay/song_builder.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -20,28 +20,6 @@ namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
 fs::path BinFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
-
-// A folder with files of its own for each test process, removed afterwards.
-class Scratch {
- public:
-  Scratch() : path_(fs::temp_directory_path() / ("replay_trace_tests_" + std::to_string(getpid()))) {
-    fs::create_directories(path_);
-  }
-  ~Scratch() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  fs::path Write(const std::string& name, const std::string& bytes) const {
-    const fs::path file = path_ / name;
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
-    return file;
-  }
-  const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 struct ToolRun {
   int status;
@@ -92,7 +70,7 @@ Lines TickCalls(const std::string& lowRate, const std::string& gain1, const std:
 }
 
 TEST(ReplayTrace, PrintsEveryCallOfEveryTickWithTheRestartAfterItsTickLine) {
-  Scratch scratch;
+  TempFolder scratch;
   const std::u16string song =
       SongBuilder(1).Speed(1).Instrument(1, {3, 100, 0, 0, 1, 0, 0, 0}).Row(0, 0, 0, u'i', u'8', u'1').Units();
   const fs::path file = scratch.Write("song.dat", SingleByteFile(song));
@@ -121,7 +99,7 @@ TEST(ReplayTrace, PrintsEveryCallOfEveryTickWithTheRestartAfterItsTickLine) {
 
 // Voice v plays instrument v + 1, whose waveform pair covers all eight waves.
 TEST(ReplayTrace, AMissingSampleLeavesOnlyItsWaveNull) {
-  Scratch scratch;
+  TempFolder scratch;
   SongBuilder song(1);
   song.Speed(1);
   const char16_t waveforms[4] = {6, 7, 4, 2};
