@@ -19,6 +19,9 @@ declare -A test_folders=([linux-x64]="$pure_tests" [linux-i386]="$pure_tests;rep
   [win-x64]="$pure_tests" [win-x86]="$pure_tests")
 declare -A wine=([win-x64]=/usr/lib/wine/wine64 [win-x86]=/usr/lib/wine/wine)
 export WINEPREFIX="$root/build-cross-deps/wine" WINEDEBUG=-all
+# Where QEMU runs the 32-bit programs, a fixed 3 GiB guest address space keeps
+# the guest's own mappings off the addresses that 32-bit Wine needs.
+export QEMU_RESERVED_VA=0xc0000000
 
 # The traces: every song for 10,000 ticks with a restart at tick 5,000, and 400
 # frames with song keys and ENTER pressed.

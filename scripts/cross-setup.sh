@@ -54,14 +54,22 @@ for triplet in x86_64-w64-mingw32 i686-w64-mingw32; do
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix")
 
   if [ ! -f "$prefix/lib/libglfw3.a" ]; then
-    cmake -S "$deps/src/glfw3" -B "$deps/build/$triplet/glfw" "${configure[@]}" -DBUILD_SHARED_LIBS=OFF \
-      -DGLFW_BUILD_EXAMPLES=OFF -DGLFW_BUILD_TESTS=OFF -DGLFW_BUILD_DOCS=OFF
-    cmake --build "$deps/build/$triplet/glfw" -j "$jobs" --target install
+    echo "building GLFW for $triplet (log: $deps/build/$triplet/glfw.log)"
+    mkdir -p "$deps/build/$triplet"
+    {
+      cmake -S "$deps/src/glfw3" -B "$deps/build/$triplet/glfw" "${configure[@]}" -DBUILD_SHARED_LIBS=OFF \
+        -DGLFW_BUILD_EXAMPLES=OFF -DGLFW_BUILD_TESTS=OFF -DGLFW_BUILD_DOCS=OFF
+      cmake --build "$deps/build/$triplet/glfw" -j "$jobs" --target install
+    } >"$deps/build/$triplet/glfw.log" 2>&1
   fi
 
   if [ ! -f "$prefix/lib/libgtest.a" ]; then
-    cmake -S /usr/src/googletest -B "$deps/build/$triplet/googletest" "${configure[@]}"
-    cmake --build "$deps/build/$triplet/googletest" -j "$jobs" --target install
+    echo "building GoogleTest for $triplet (log: $deps/build/$triplet/googletest.log)"
+    mkdir -p "$deps/build/$triplet"
+    {
+      cmake -S /usr/src/googletest -B "$deps/build/$triplet/googletest" "${configure[@]}"
+      cmake --build "$deps/build/$triplet/googletest" -j "$jobs" --target install
+    } >"$deps/build/$triplet/googletest.log" 2>&1
   fi
 
   # Debian has no Windows OpenAL (nor a source package of it that this machine
@@ -97,6 +105,12 @@ fi
 
 # One Wine prefix (64-bit, with 32-bit support) for both Windows builds.
 if [ ! -f "$deps/wine/system.reg" ]; then
-  WINEPREFIX="$deps/wine" WINEDEBUG=-all /usr/lib/wine/wine64 wineboot --init
+  echo "making the Wine prefix $deps/wine"
+  # Its 32-bit half runs 32-bit Wine: see QEMU_RESERVED_VA in cross-check.sh.
+  QEMU_RESERVED_VA=0xc0000000 WINEPREFIX="$deps/wine" WINEDEBUG=-all /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
   WINEPREFIX="$deps/wine" wineserver --wait
+  [ -n "$(ls -A "$deps/wine/drive_c/windows/syswow64")" ] || {
+    echo "the Wine prefix has no 32-bit part: 32-bit Windows programs cannot run" >&2
+    exit 1
+  }
 fi
