@@ -33,11 +33,6 @@ Decoder DecoderFor(const std::string& name) {
 c_Sound::c_Sound(int sampleRate, int channels, std::vector<int16_t> samples)
     : sampleRate_(sampleRate), channels_(channels), samples_(std::move(samples)) {}
 
-c_Sound::c_Sound(int sampleRate, int frames, int channels)
-    : sampleRate_(sampleRate),
-      channels_(channels),
-      samples_(frames > 0 && channels > 0 ? static_cast<size_t>(frames) * static_cast<size_t>(channels) : 0) {}
-
 c_Sound::~c_Sound() { ForgetSound(*this); }
 
 c_Sound* LoadSoundFile(const String& path) {

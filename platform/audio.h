@@ -27,8 +27,6 @@
 class c_Sound : public Object {
  public:
   c_Sound(int sampleRate, int channels, std::vector<int16_t> samples);
-  // Silence of the given shape.
-  c_Sound(int sampleRate, int frames, int channels);
   ~c_Sound() override;
 
   int SampleRate() const { return sampleRate_; }

@@ -50,9 +50,9 @@ TEST(NewPlayer, KeepsItsArraysAndSoundsAliveAndIsCollectedWithoutChannelCalls) {
   SoundLog log;
   {
     Root<c_zorvPlay> player = AllocateObject<c_zorvPlay>();
-    player->wave[7] = AllocateObject<c_Sound>(22050, 64, 1);
-    player->soundA[0] = AllocateObject<c_Sound>(22050, 64, 1);
-    player->soundB[3] = AllocateObject<c_Sound>(22050, 64, 1);
+    player->wave[7] = AllocateObject<c_Sound>(22050, 1, std::vector<int16_t>(64));
+    player->soundA[0] = AllocateObject<c_Sound>(22050, 1, std::vector<int16_t>(64));
+    player->soundB[3] = AllocateObject<c_Sound>(22050, 1, std::vector<int16_t>(64));
     CollectUnreachable();
     // The player, its three arrays and its three sounds.
     EXPECT_EQ(LiveObjectCount(), before + 7);

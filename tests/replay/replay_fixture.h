@@ -79,7 +79,7 @@ class ReplayTest : public testing::Test {
   void Load(const SongBuilder& song) {
     EXPECT_TRUE(StringsEqual(player->LoadSong(MakeString(folder.Write("song.dat", SingleByteFile(song.Units())))),
                              MakeString("File Loaded...")));
-    for (c_Sound*& sound : player->wave) sound = AllocateObject<c_Sound>(22050, 64, 1);
+    for (c_Sound*& sound : player->wave) sound = AllocateObject<c_Sound>(22050, 1, std::vector<int16_t>(64));
   }
   // Runs ticks and returns the lines of the last one.
   std::vector<std::string> Tick(int ticks = 1) {

@@ -25,7 +25,7 @@ std::vector<std::string> Describe(const std::vector<SoundCall>& calls) {
 
 TEST_F(ChannelTest, RecordingSeesEveryCallAsMadeBeforeItsArgumentsAreTested) {
   c_Sound* sound = MakeMonoSound(8000, SquareWave(64, 1000));
-  c_Sound* silent = AllocateObject<c_Sound>(8000, 0, 1);
+  c_Sound* silent = AllocateObject<c_Sound>(8000, 1, std::vector<int16_t>{});
   std::vector<SoundCall> log;
   RecordSoundCalls(&log);
   PlayOnChannel(nullptr, 3, 1);
@@ -74,7 +74,7 @@ TEST_F(ChannelTest, NullOrEmptySoundLeavesTheChannelAsItWas) {
   c_Sound* sound = MakeMonoSound(8000, SquareWave(64, 1000));
   PlayOnChannel(sound, 2, 1);
   PlayOnChannel(nullptr, 2, 1);
-  PlayOnChannel(AllocateObject<c_Sound>(8000, 0, 2), 2, 1);
+  PlayOnChannel(AllocateObject<c_Sound>(8000, 2, std::vector<int16_t>{}), 2, 1);
   EXPECT_TRUE(ChannelState(2).playing);
   EXPECT_EQ(ChannelState(2).sound, sound);
 
