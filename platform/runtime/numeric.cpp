@@ -277,29 +277,22 @@ QuarterTurns ReduceQuarterTurns(float x) {
   return {quadrant, r};
 }
 
-DoubleDouble SineSeries(DoubleDouble r) {
+// The alternating Taylor series in r^2 whose powers are 2n + power: sine's
+// (power 1, still to be multiplied by r) or cosine's (power 0).
+DoubleDouble AlternatingSeries(DoubleDouble rSquared, int power) {
   const SeriesCoefficients& c = Coefficients();
-  const DoubleDouble rSquared = Multiply(r, r);
-  DoubleDouble sum = c.inverseFactorial[2 * kSineCosineTerms - 1];
+  DoubleDouble sum = c.inverseFactorial[2 * (kSineCosineTerms - 1) + power];
   if ((kSineCosineTerms - 1) % 2) sum = Negate(sum);
   for (int n = kSineCosineTerms - 2; n >= 0; --n) {
-    const DoubleDouble term = c.inverseFactorial[2 * n + 1];
-    sum = Add(Multiply(sum, rSquared), n % 2 ? Negate(term) : term);
-  }
-  return Multiply(sum, r);
-}
-
-DoubleDouble CosineSeries(DoubleDouble r) {
-  const SeriesCoefficients& c = Coefficients();
-  const DoubleDouble rSquared = Multiply(r, r);
-  DoubleDouble sum = c.inverseFactorial[2 * kSineCosineTerms - 2];
-  if ((kSineCosineTerms - 1) % 2) sum = Negate(sum);
-  for (int n = kSineCosineTerms - 2; n >= 0; --n) {
-    const DoubleDouble term = c.inverseFactorial[2 * n];
+    const DoubleDouble term = c.inverseFactorial[2 * n + power];
     sum = Add(Multiply(sum, rSquared), n % 2 ? Negate(term) : term);
   }
   return sum;
 }
+
+DoubleDouble SineSeries(DoubleDouble r) { return Multiply(AlternatingSeries(Multiply(r, r), 1), r); }
+
+DoubleDouble CosineSeries(DoubleDouble r) { return AlternatingSeries(Multiply(r, r), 0); }
 
 // sin or cos of a float, rounded to double.
 double SineOrCosine(float x, bool cosine) {
