@@ -9,7 +9,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
+#include <optional>
+#include <variant>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -146,86 +147,85 @@ struct Vertex {
   float r, g, b, a;
 };
 
-// A quad (four corners) or a line (two ends) with its picture and its
-// premultiplied colour.
+// A quad (four corners) or a line (two ends) with its picture (an index into
+// the frame's pictures) and its premultiplied colour.
 struct Primitive {
   bool line;
-  const c_Image* image;
+  int picture;
   Vertex corners[4];
 };
 
-// The recorded frame turned into the quads and lines it draws, in order; text
-// is laid out into its glyphs.
-std::vector<Primitive> Flatten(const std::vector<DrawCall>& calls) {
+struct FlatFrame {
+  std::vector<LoggedPicture> pictures;  // each picture once, in the order first drawn
   std::vector<Primitive> primitives;
+};
+
+// The recorded frame turned into the quads and lines it draws, in order; text
+// is laid out into the glyphs of font, the one font the frame draws with.
+FlatFrame Flatten(const std::vector<DrawCall>& calls, const c_Font& font) {
+  FlatFrame frame;
   float rgb[3] = {255, 255, 255};
   float alpha = 1;
-  const c_Font* font = nullptr;
   std::vector<GlyphPlacement> placements;
   auto vertex = [&](float x, float y, float u, float v) {
     return Vertex{x, y, u, v, rgb[0] / 255.0f * alpha, rgb[1] / 255.0f * alpha, rgb[2] / 255.0f * alpha, alpha};
   };
-  auto quad = [&](const c_Image* image, float x, float y, int sx, int sy, int sw, int sh) {
-    const float w = static_cast<float>(image->Width());
-    const float h = static_cast<float>(image->Height());
+  auto pictureIndex = [&](const LoggedPicture& picture) {
+    for (size_t i = 0; i < frame.pictures.size(); ++i) {
+      if (StringsEqual(frame.pictures[i].name, picture.name)) return static_cast<int>(i);
+    }
+    frame.pictures.push_back(picture);
+    return static_cast<int>(frame.pictures.size() - 1);
+  };
+  auto quad = [&](const LoggedPicture& picture, float x, float y, int sx, int sy, int sw, int sh) {
+    const float w = static_cast<float>(picture.width);
+    const float h = static_cast<float>(picture.height);
     const float u0 = static_cast<float>(sx) / w;
     const float v0 = static_cast<float>(sy) / h;
     const float u1 = static_cast<float>(sx + sw) / w;
     const float v1 = static_cast<float>(sy + sh) / h;
     const float x1 = x + static_cast<float>(sw);
     const float y1 = y + static_cast<float>(sh);
-    primitives.push_back(
-        {false, image, {vertex(x, y, u0, v0), vertex(x1, y, u1, v0), vertex(x1, y1, u1, v1), vertex(x, y1, u0, v1)}});
+    frame.primitives.push_back(
+        {false,
+         pictureIndex(picture),
+         {vertex(x, y, u0, v0), vertex(x1, y, u1, v0), vertex(x1, y1, u1, v1), vertex(x, y1, u0, v1)}});
   };
+  const std::optional<LoggedPicture> fontPage = LoggedPictureOf((*font.pages)[0]);
   for (const DrawCall& call : calls) {
-    switch (call.kind) {
-      case DrawCall::Kind::kReset:
-        rgb[0] = rgb[1] = rgb[2] = 255;
-        alpha = 1;
-        break;
-      case DrawCall::Kind::kColor:
-        for (int i = 0; i < 3; ++i) rgb[i] = call.values[i];
-        break;
-      case DrawCall::Kind::kAlpha:
-        alpha = call.values[0];
-        break;
-      case DrawCall::Kind::kFont:
-        font = call.font;
-        break;
-      case DrawCall::Kind::kPicture:
-        quad(call.image, call.values[0], call.values[1], 0, 0, call.image->Width(), call.image->Height());
-        break;
-      case DrawCall::Kind::kRegion:
-        quad(call.image, call.values[0], call.values[1], call.source[0], call.source[1], call.source[2],
-             call.source[3]);
-        break;
-      case DrawCall::Kind::kText:
-        LayOutText(*font, call.text, static_cast<float>(call.source[0]), static_cast<float>(call.source[1]),
-                   call.align[0], call.align[1], placements);
-        for (const GlyphPlacement& p : placements) {
-          quad((*font->pages)[0], p.x, p.y, p.glyph->x, p.glyph->y, p.glyph->width, p.glyph->height);
-        }
-        break;
-      case DrawCall::Kind::kLine:
-        primitives.push_back({true,
-                              nullptr,
-                              {vertex(call.values[0] + 0.5f, call.values[1] + 0.5f, 0, 0),
-                               vertex(call.values[2] + 0.5f, call.values[3] + 0.5f, 0, 0)}});
-        break;
-      case DrawCall::Kind::kClear:
-        break;
+    if (std::holds_alternative<ResetCall>(call)) {
+      rgb[0] = rgb[1] = rgb[2] = 255;
+      alpha = 1;
+    } else if (const auto* color = std::get_if<ColorCall>(&call)) {
+      rgb[0] = color->red;
+      rgb[1] = color->green;
+      rgb[2] = color->blue;
+    } else if (const auto* fade = std::get_if<AlphaCall>(&call)) {
+      alpha = fade->alpha;
+    } else if (const auto* picture = std::get_if<PictureCall>(&call)) {
+      quad(*picture->picture, picture->x, picture->y, 0, 0, picture->picture->width, picture->picture->height);
+    } else if (const auto* region = std::get_if<RegionCall>(&call)) {
+      quad(*region->picture, region->x, region->y, region->srcX, region->srcY, region->srcWidth, region->srcHeight);
+    } else if (const auto* text = std::get_if<TextCall>(&call)) {
+      LayOutText(font, text->text, static_cast<float>(text->x), static_cast<float>(text->y), text->alignX, text->alignY,
+                 placements);
+      for (const GlyphPlacement& p : placements) {
+        quad(*fontPage, p.x, p.y, p.glyph->x, p.glyph->y, p.glyph->width, p.glyph->height);
+      }
+    } else if (const auto* line = std::get_if<LineCall>(&call)) {
+      frame.primitives.push_back(
+          {true, -1, {vertex(line->x1 + 0.5f, line->y1 + 0.5f, 0, 0), vertex(line->x2 + 0.5f, line->y2 + 0.5f, 0, 0)}});
     }
   }
-  return primitives;
+  return frame;
 }
 
 // GL textures of the pictures' sizes, set up as the canvas sets up its own.
 class BatchTextures {
  public:
-  explicit BatchTextures(const std::vector<Primitive>& primitives) {
-    for (const Primitive& p : primitives) {
-      if (p.line || names_.count(p.image)) continue;
-      const PicturePixels pixels = Solid(p.image->Width(), p.image->Height(), 255, 255);
+  explicit BatchTextures(const std::vector<LoggedPicture>& pictures) {
+    for (const LoggedPicture& picture : pictures) {
+      const PicturePixels pixels = Solid(picture.width, picture.height, 255, 255);
       GLuint name = 0;
       glGenTextures(1, &name);
       glBindTexture(GL_TEXTURE_2D, name);
@@ -233,16 +233,14 @@ class BatchTextures {
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                    pixels.rgba.data());
-      names_[p.image] = name;
+      names_.push_back(name);
     }
   }
-  ~BatchTextures() {
-    for (const auto& entry : names_) glDeleteTextures(1, &entry.second);
-  }
-  GLuint operator[](const c_Image* image) const { return names_.at(image); }
+  ~BatchTextures() { glDeleteTextures(static_cast<GLsizei>(names_.size()), names_.data()); }
+  GLuint operator[](int picture) const { return names_.at(static_cast<size_t>(picture)); }
 
  private:
-  std::map<const c_Image*, GLuint> names_;
+  std::vector<GLuint> names_;
 };
 
 // The same quads and lines straight from vertex arrays: either one draw for
@@ -256,8 +254,9 @@ void DrawBatched(benchmark::State& state, bool drawPerPicture) {
   RecordDrawCalls(&calls);
   DrawFrame(scene);
   RecordDrawCalls(nullptr);
-  const std::vector<Primitive> primitives = Flatten(calls);
-  const BatchTextures textures(primitives);
+  const FlatFrame frame = Flatten(calls, *scene.font);
+  const std::vector<Primitive>& primitives = frame.primitives;
+  const BatchTextures textures(frame.pictures);
 
   glViewport(0, 0, 640, 480);
   glMatrixMode(GL_PROJECTION);
@@ -276,7 +275,7 @@ void DrawBatched(benchmark::State& state, bool drawPerPicture) {
   std::vector<Vertex> lines;
   struct Run {
     bool line;
-    const c_Image* image;
+    int picture;
     GLint first;
     GLsizei count;
   };
@@ -289,8 +288,8 @@ void DrawBatched(benchmark::State& state, bool drawPerPicture) {
     for (const Primitive& p : primitives) {
       std::vector<Vertex>& vertices = p.line ? lines : quads;
       const int count = p.line ? 2 : 4;
-      if (runs.empty() || runs.back().line != p.line || runs.back().image != p.image) {
-        runs.push_back({p.line, p.image, static_cast<GLint>(vertices.size()), 0});
+      if (runs.empty() || runs.back().line != p.line || runs.back().picture != p.picture) {
+        runs.push_back({p.line, p.picture, static_cast<GLint>(vertices.size()), 0});
       }
       runs.back().count += count;
       vertices.insert(vertices.end(), p.corners, p.corners + count);
@@ -304,7 +303,7 @@ void DrawBatched(benchmark::State& state, bool drawPerPicture) {
           glDisable(GL_TEXTURE_2D);
         } else {
           glEnable(GL_TEXTURE_2D);
-          glBindTexture(GL_TEXTURE_2D, textures[run.image]);
+          glBindTexture(GL_TEXTURE_2D, textures[run.picture]);
         }
         glVertexPointer(2, GL_FLOAT, sizeof(Vertex), &vertices[0].x);
         glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &vertices[0].u);
@@ -313,7 +312,7 @@ void DrawBatched(benchmark::State& state, bool drawPerPicture) {
       }
     } else {
       glEnable(GL_TEXTURE_2D);
-      glBindTexture(GL_TEXTURE_2D, textures[primitives.front().image]);
+      glBindTexture(GL_TEXTURE_2D, textures[primitives.front().picture]);
       glVertexPointer(2, GL_FLOAT, sizeof(Vertex), &quads[0].x);
       glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &quads[0].u);
       glColorPointer(4, GL_FLOAT, sizeof(Vertex), &quads[0].r);

@@ -1,6 +1,10 @@
 #include "platform/draw_recording.h"
 
+#include <utility>
+
 #include "platform/draw_call_log.h"
+#include "platform/font.h"
+#include "platform/graphics.h"
 
 namespace {
 
@@ -10,4 +14,17 @@ std::vector<DrawCall>* recording = nullptr;
 
 void RecordDrawCalls(std::vector<DrawCall>* log) { recording = log; }
 
-std::vector<DrawCall>* DrawCallLog() { return recording; }
+void LogDrawCall(DrawCall call) {
+  if (recording) recording->push_back(std::move(call));
+}
+
+std::optional<LoggedPicture> LoggedPictureOf(const c_Image* image) {
+  if (!image) return std::nullopt;
+  return LoggedPicture{image->Name(), image->Width(), image->Height()};
+}
+
+LoggedFont LoggedFontOf(const c_Font* font) {
+  if (!font) return std::nullopt;
+  const c_Image* strip = font->pages && font->pages->Length() > 0 ? (*font->pages)[0] : nullptr;
+  return strip ? strip->Name() : String();
+}

@@ -33,26 +33,12 @@ void c_Font::MarkReferences() const {
 }
 
 void SelectFont(c_Font* font) {
-  if (std::vector<DrawCall>* log = DrawCallLog()) {
-    DrawCall call{};
-    call.kind = DrawCall::Kind::kFont;
-    call.font = font;
-    log->push_back(std::move(call));
-  }
+  LogDrawCall(FontCall{LoggedFontOf(font)});
   selectedFont = font;
 }
 
 void DrawTextLine(const String& text, int x, int y, float alignX, float alignY) {
-  if (std::vector<DrawCall>* log = DrawCallLog()) {
-    DrawCall call{};
-    call.kind = DrawCall::Kind::kText;
-    call.text = text;
-    call.source[0] = x;
-    call.source[1] = y;
-    call.align[0] = alignX;
-    call.align[1] = alignY;
-    log->push_back(std::move(call));
-  }
+  LogDrawCall(TextCall{text, x, y, alignX, alignY});
   GlCanvas* canvas = CurrentGlCanvas();
   const c_Font* font = selectedFont ? selectedFont.get() : DefaultFont();
   if (!canvas || !font) return;

@@ -27,16 +27,6 @@ void ApplyColor() {
   canvas->SetColor(state.red / 255.0f * alpha, state.green / 255.0f * alpha, state.blue / 255.0f * alpha, alpha);
 }
 
-DrawCall Call(DrawCall::Kind kind, float a = 0, float b = 0, float c = 0, float d = 0) {
-  DrawCall call{};
-  call.kind = kind;
-  call.values[0] = a;
-  call.values[1] = b;
-  call.values[2] = c;
-  call.values[3] = d;
-  return call;
-}
-
 }  // namespace
 
 c_Image::c_Image(String name, int width, int height) : name_(std::move(name)), width_(width), height_(height) {}
@@ -74,7 +64,7 @@ void CloseCanvas() {
 }
 
 void ResetDrawState() {
-  if (std::vector<DrawCall>* log = DrawCallLog()) log->push_back(Call(DrawCall::Kind::kReset));
+  LogDrawCall(ResetCall{});
   state = DrawState();
   if (!canvas) return;
   canvas->Reset();
@@ -82,12 +72,12 @@ void ResetDrawState() {
 }
 
 void ClearScreen(float red, float green, float blue) {
-  if (std::vector<DrawCall>* log = DrawCallLog()) log->push_back(Call(DrawCall::Kind::kClear, red, green, blue));
+  LogDrawCall(ClearCall{red, green, blue});
   if (canvas) canvas->Clear(red / 255.0f, green / 255.0f, blue / 255.0f);
 }
 
 void SetDrawColor(float red, float green, float blue) {
-  if (std::vector<DrawCall>* log = DrawCallLog()) log->push_back(Call(DrawCall::Kind::kColor, red, green, blue));
+  LogDrawCall(ColorCall{red, green, blue});
   state.red = red;
   state.green = green;
   state.blue = blue;
@@ -95,36 +85,24 @@ void SetDrawColor(float red, float green, float blue) {
 }
 
 void SetDrawAlpha(float alpha) {
-  if (std::vector<DrawCall>* log = DrawCallLog()) log->push_back(Call(DrawCall::Kind::kAlpha, alpha));
+  LogDrawCall(AlphaCall{alpha});
   state.alpha = alpha;
   ApplyColor();
 }
 
 void DrawPicture(c_Image* image, float x, float y) {
-  if (std::vector<DrawCall>* log = DrawCallLog()) {
-    DrawCall call = Call(DrawCall::Kind::kPicture, x, y);
-    call.image = image;
-    log->push_back(std::move(call));
-  }
+  LogDrawCall(PictureCall{LoggedPictureOf(image), x, y});
   if (canvas && image && image->texture) {
     canvas->DrawRegion(*image->texture, x, y, 0, 0, image->Width(), image->Height());
   }
 }
 
 void DrawPictureRegion(c_Image* image, float x, float y, int srcX, int srcY, int srcWidth, int srcHeight) {
-  if (std::vector<DrawCall>* log = DrawCallLog()) {
-    DrawCall call = Call(DrawCall::Kind::kRegion, x, y);
-    call.source[0] = srcX;
-    call.source[1] = srcY;
-    call.source[2] = srcWidth;
-    call.source[3] = srcHeight;
-    call.image = image;
-    log->push_back(std::move(call));
-  }
+  LogDrawCall(RegionCall{LoggedPictureOf(image), x, y, srcX, srcY, srcWidth, srcHeight});
   if (canvas && image && image->texture) canvas->DrawRegion(*image->texture, x, y, srcX, srcY, srcWidth, srcHeight);
 }
 
 void DrawLineSegment(float x1, float y1, float x2, float y2) {
-  if (std::vector<DrawCall>* log = DrawCallLog()) log->push_back(Call(DrawCall::Kind::kLine, x1, y1, x2, y2));
+  LogDrawCall(LineCall{x1, y1, x2, y2});
   if (canvas) canvas->DrawLine(x1, y1, x2, y2);
 }

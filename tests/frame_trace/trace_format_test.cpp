@@ -2,80 +2,53 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
-#include "platform/font.h"
 #include "tools/frame-trace/key_script.h"
 
 namespace {
 
-DrawCall CallOf(DrawCall::Kind kind) {
-  DrawCall call;
-  call.kind = kind;
-  return call;
-}
-
-std::string Line(const DrawCall& call, const TraceFonts& fonts = {nullptr, nullptr}) {
+std::string Line(const DrawCall& call, const TraceFonts& fonts = {}) {
   std::string out;
   AppendDrawCall(out, call, fonts);
   return out;
 }
 
 TEST(TraceFormat, PrintsNumbersExactlyAndPositionsAsFloatBits) {
-  DrawCall colour = CallOf(DrawCall::Kind::kColor);
-  colour.values[0] = 0;
-  colour.values[1] = 190;
-  colour.values[2] = 0.1f;
-  EXPECT_EQ(Line(colour), "color 0 190 0.100000001\n");
-
-  DrawCall alpha = CallOf(DrawCall::Kind::kAlpha);
-  alpha.values[0] = 0.2f;
-  EXPECT_EQ(Line(alpha), "alpha 0.200000003\n");
-
-  DrawCall line = CallOf(DrawCall::Kind::kLine);
-  line.values[0] = -176;
-  line.values[1] = 300;
-  line.values[2] = 1.0f;
-  line.values[3] = -0.0f;
-  EXPECT_EQ(Line(line), "line c3300000 43960000 3f800000 80000000\n");
-
-  DrawCall region = CallOf(DrawCall::Kind::kRegion);
-  region.values[0] = -4;
-  region.values[1] = 136;
-  region.source[2] = 640;
-  region.source[3] = 160;
-  EXPECT_EQ(Line(region), "region null c0800000 43080000 0 0 640 160\n");
-
-  Root<c_Image> ball = AllocateObject<c_Image>(MakeString("ball.png"), 64, 64);
-  DrawCall picture = CallOf(DrawCall::Kind::kPicture);
-  picture.image = ball;
-  picture.values[0] = 256;
-  EXPECT_EQ(Line(picture), "picture ball.png 43800000 00000000\n");
+  const LoggedPicture ball{MakeString("ball.png"), 64, 64};
+  const struct {
+    DrawCall call;
+    const char* line;
+  } cases[] = {
+      {ColorCall{0, 190, 0.1f}, "color 0 190 0.100000001\n"},
+      {ClearCall{1, 2, 3}, "clear 1 2 3\n"},
+      {AlphaCall{0.2f}, "alpha 0.200000003\n"},
+      {LineCall{-176, 300, 1.0f, -0.0f}, "line c3300000 43960000 3f800000 80000000\n"},
+      {RegionCall{std::nullopt, -4, 136, 0, 0, 640, 160}, "region null c0800000 43080000 0 0 640 160\n"},
+      {RegionCall{ball, 1, 2, 3, 4, 5, 6}, "region ball.png 3f800000 40000000 3 4 5 6\n"},
+      {PictureCall{ball, 256, 0}, "picture ball.png 43800000 00000000\n"},
+      {PictureCall{std::nullopt, 0, 1}, "picture null 00000000 3f800000\n"},
+      {ResetCall{}, "reset\n"},
+  };
+  for (const auto& entry : cases) EXPECT_EQ(Line(entry.call), entry.line);
 }
 
 TEST(TraceFormat, NamesFontsAndQuotesText) {
-  Root<c_Font> small = AllocateObject<c_Font>();
-  Root<c_Font> big = AllocateObject<c_Font>();
-  const TraceFonts fonts{small, big};
-  DrawCall font = CallOf(DrawCall::Kind::kFont);
+  const TraceFonts fonts{MakeString("fonti.png"), MakeString("fonti_big.png")};
   const struct {
-    const c_Font* font;
+    LoggedFont font;
     const char* line;
-  } fontCases[] = {{small, "font small\n"}, {big, "font big\n"}, {nullptr, "font default\n"}};
-  for (const auto& entry : fontCases) {
-    font.font = entry.font;
-    EXPECT_EQ(Line(font, fonts), entry.line);
-  }
+  } fontCases[] = {{MakeString("fonti.png"), "font small\n"},
+                   {MakeString("fonti_big.png"), "font big\n"},
+                   {std::nullopt, "font default\n"},
+                   {MakeString("other.png"), "font other\n"},
+                   {String(), "font other\n"}};
+  for (const auto& entry : fontCases) EXPECT_EQ(Line(FontCall{entry.font}, fonts), entry.line);
+  EXPECT_EQ(Line(FontCall{MakeString("fonti.png")}), "font other\n") << "no font is small when the program has none";
 
-  DrawCall text = CallOf(DrawCall::Kind::kText);
-  text.source[0] = -3;
-  text.source[1] = 420;
-  text.text = MakeString("say \"a\\b\" !");
-  EXPECT_EQ(Line(text), "text -3 420 \"say \\\"a\\\\b\\\" !\"\n");
-  text.text = String();
-  EXPECT_EQ(Line(text), "text -3 420 \"\"\n");
-
-  EXPECT_EQ(Line(CallOf(DrawCall::Kind::kReset)), "reset\n");
+  EXPECT_EQ(Line(TextCall{MakeString("say \"a\\b\" !"), -3, 420, 0, 0}), "text -3 420 \"say \\\"a\\\\b\\\" !\"\n");
+  EXPECT_EQ(Line(TextCall{String(), -3, 420, 0.5f, 1}), "text -3 420 \"\"\n");
 }
 
 TEST(KeyScript, ReadsUpdatesAndKeyCodes) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <variant>
 
 #include "gl/gl_window.h"
 #include "graphics/png_files.h"
@@ -83,7 +84,7 @@ TEST_F(TextDrawing, TextIsRecordedAsOneCallWhileItIsDrawn) {
   DrawTextLine(MakeString("ABC"), 0, 0, 0, 0);
   RecordDrawCalls(nullptr);
   ASSERT_EQ(log.size(), 1u);
-  EXPECT_EQ(log[0].kind, DrawCall::Kind::kText);
+  EXPECT_TRUE(std::holds_alternative<TextCall>(log[0]));
   EXPECT_EQ(Cells(0, 0, 3), (std::vector<Rgb>{kCellColors[0], kCellColors[1], kCellColors[2]}));
 }
 

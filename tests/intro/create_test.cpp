@@ -72,8 +72,10 @@ TEST_F(CreateTest, MakesBothStripFontsAndSelectsTheSmallOne) {
     EXPECT_EQ(font.font->glyphs.rbegin()->first, 31 + font.glyphs);
   }
   ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls[0].kind, DrawCall::Kind::kFont);
-  EXPECT_EQ(calls[0].font, smallFont.get());
+  const FontCall* selection = std::get_if<FontCall>(&calls[0]);
+  ASSERT_NE(selection, nullptr);
+  ASSERT_TRUE(selection->font.has_value());
+  EXPECT_EQ(selection->font->ToBytes(), "fonti.png");
 }
 
 // The grid reads only "0" and "1"; any other character would leave a cell at

@@ -73,11 +73,3 @@ std::vector<SoundCall> IntroTest::RecordUpdate(std::initializer_list<int> keys) 
   ClearKeyHits();
   return calls;
 }
-
-std::vector<DrawCall> CallsOfKind(const std::vector<DrawCall>& calls, DrawCall::Kind kind) {
-  std::vector<DrawCall> picked;
-  for (const DrawCall& call : calls) {
-    if (call.kind == kind) picked.push_back(call);
-  }
-  return picked;
-}

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <initializer_list>
+#include <variant>
 #include <vector>
 
 #include "intro/my_app.h"
@@ -33,4 +35,21 @@ class IntroTest : public testing::Test {
 };
 
 // The calls of one kind, in order.
-std::vector<DrawCall> CallsOfKind(const std::vector<DrawCall>& calls, DrawCall::Kind kind);
+template <typename Call>
+std::vector<Call> CallsOf(const std::vector<DrawCall>& calls) {
+  std::vector<Call> picked;
+  for (const DrawCall& call : calls) {
+    if (const Call* wanted = std::get_if<Call>(&call)) picked.push_back(*wanted);
+  }
+  return picked;
+}
+
+// Where the calls of one kind are, in order.
+template <typename Call>
+std::vector<size_t> IndicesOf(const std::vector<DrawCall>& calls) {
+  std::vector<size_t> indices;
+  for (size_t i = 0; i < calls.size(); ++i) {
+    if (std::holds_alternative<Call>(calls[i])) indices.push_back(i);
+  }
+  return indices;
+}

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "intro/intro_state.h"
@@ -13,48 +15,44 @@
 
 namespace {
 
-using Kind = DrawCall::Kind;
-
 // The alpha and colour in force when calls[index] is made; a frame starts
 // from the platform's reset: white at alpha 1.
 float AlphaAt(const std::vector<DrawCall>& calls, size_t index) {
   for (size_t i = index; i-- > 0;) {
-    if (calls[i].kind == Kind::kAlpha) return calls[i].values[0];
-    if (calls[i].kind == Kind::kReset) return 1.0f;
+    if (const auto* alpha = std::get_if<AlphaCall>(&calls[i])) return alpha->alpha;
+    if (std::holds_alternative<ResetCall>(calls[i])) return 1.0f;
   }
   return 1.0f;
 }
 
 std::array<float, 3> ColourAt(const std::vector<DrawCall>& calls, size_t index) {
   for (size_t i = index; i-- > 0;) {
-    if (calls[i].kind == Kind::kColor) return {calls[i].values[0], calls[i].values[1], calls[i].values[2]};
-    if (calls[i].kind == Kind::kReset) break;
+    if (const auto* color = std::get_if<ColorCall>(&calls[i])) return {color->red, color->green, color->blue};
+    if (std::holds_alternative<ResetCall>(calls[i])) break;
   }
   return {255, 255, 255};
 }
 
-std::vector<size_t> IndicesOfKind(const std::vector<DrawCall>& calls, Kind kind) {
-  std::vector<size_t> indices;
-  for (size_t i = 0; i < calls.size(); ++i) {
-    if (calls[i].kind == kind) indices.push_back(i);
-  }
-  return indices;
+std::string PictureName(const std::optional<LoggedPicture>& picture) {
+  return picture ? picture->name.ToBytes() : "null";
 }
 
-std::string ImageName(const DrawCall& call) { return call.image ? call.image->Name().ToBytes() : "null"; }
+const PictureCall& PictureAt(const std::vector<DrawCall>& calls, size_t index) {
+  return std::get<PictureCall>(calls[index]);
+}
 
 // The grid's pictures: every picture between the background and the overlay.
 std::vector<size_t> GridDraws(const std::vector<DrawCall>& calls) {
-  std::vector<size_t> pictures = IndicesOfKind(calls, Kind::kPicture);
+  std::vector<size_t> pictures = IndicesOf<PictureCall>(calls);
   return {pictures.begin() + 1, pictures.end() - 1};
 }
 
 // The scroller's texts: every text before the first floor line.
-std::vector<DrawCall> ScrollerTexts(const std::vector<DrawCall>& calls) {
-  std::vector<DrawCall> texts;
+std::vector<TextCall> ScrollerTexts(const std::vector<DrawCall>& calls) {
+  std::vector<TextCall> texts;
   for (const DrawCall& call : calls) {
-    if (call.kind == Kind::kLine) break;
-    if (call.kind == Kind::kText) texts.push_back(call);
+    if (std::holds_alternative<LineCall>(call)) break;
+    if (const auto* text = std::get_if<TextCall>(&call)) texts.push_back(*text);
   }
   return texts;
 }
@@ -65,14 +63,15 @@ TEST_F(RenderTest, FirstFrameStartsWithTheBackdropAndBothStarStrips) {
   Create();
   const std::vector<DrawCall> calls = RecordFrame();
   ASSERT_GE(calls.size(), 8u);
-  EXPECT_EQ(calls[0].kind, Kind::kReset);
-  EXPECT_EQ(calls[1].kind, Kind::kClear);
-  EXPECT_EQ((std::array<float, 3>{calls[1].values[0], calls[1].values[1], calls[1].values[2]}),
-            (std::array<float, 3>{0, 0, 0}));
-  EXPECT_EQ(calls[2].kind, Kind::kPicture);
-  EXPECT_EQ(ImageName(calls[2]), "back.png");
-  EXPECT_EQ(calls[2].values[0], 0.0f);
-  EXPECT_EQ(calls[2].values[1], 0.0f);
+  EXPECT_TRUE(std::holds_alternative<ResetCall>(calls[0]));
+  const auto* clear = std::get_if<ClearCall>(&calls[1]);
+  ASSERT_NE(clear, nullptr);
+  EXPECT_EQ((std::array<float, 3>{clear->red, clear->green, clear->blue}), (std::array<float, 3>{0, 0, 0}));
+  const auto* backdrop = std::get_if<PictureCall>(&calls[2]);
+  ASSERT_NE(backdrop, nullptr);
+  EXPECT_EQ(PictureName(backdrop->picture), "back.png");
+  EXPECT_EQ(backdrop->x, 0.0f);
+  EXPECT_EQ(backdrop->y, 0.0f);
 }
 
 TEST_F(RenderTest, StarStripsStep4And2PixelsAndWrapAt1280) {
@@ -90,29 +89,29 @@ TEST_F(RenderTest, StarStripsStep4And2PixelsAndWrapAt1280) {
     ResetIntroState();
     Create();
     starScroll = strips.starScrollBefore;
-    const std::vector<DrawCall> regions = CallsOfKind(RecordFrame(), Kind::kRegion);
+    const std::vector<RegionCall> regions = CallsOf<RegionCall>(RecordFrame());
     ASSERT_EQ(regions.size(), 5u);
     for (size_t i = 0; i < regions.size(); ++i) {
       const bool fast = i < 3;
-      EXPECT_EQ(ImageName(regions[i]), fast ? "stars.png" : "stars2.png") << i;
-      EXPECT_EQ(regions[i].values[0], fast ? strips.fast[i] : strips.slow[i - 3]) << i;
-      EXPECT_EQ(regions[i].values[1], 136.0f);
-      EXPECT_EQ(
-          (std::array<int, 4>{regions[i].source[0], regions[i].source[1], regions[i].source[2], regions[i].source[3]}),
-          (std::array<int, 4>{0, 0, 640, 160}));
+      const RegionCall& region = regions[i];
+      EXPECT_EQ(PictureName(region.picture), fast ? "stars.png" : "stars2.png") << i;
+      EXPECT_EQ(region.x, fast ? strips.fast[i] : strips.slow[i - 3]) << i;
+      EXPECT_EQ(region.y, 136.0f);
+      EXPECT_EQ((std::array<int, 4>{region.srcX, region.srcY, region.srcWidth, region.srcHeight}),
+                (std::array<int, 4>{0, 0, 640, 160}));
     }
   }
 }
 
 TEST_F(RenderTest, FirstFrameScrollerRidesTheWaveFromCharacterToCharacter) {
   Create();
-  const std::vector<DrawCall> texts = ScrollerTexts(RecordFrame());
+  const std::vector<TextCall> texts = ScrollerTexts(RecordFrame());
   ASSERT_EQ(texts.size(), 222u) << "one pass per character and one more";
   const std::pair<int, int> places[] = {{640, 240}, {650, 224}, {670, 229}, {694, 240}, {717, 250}, {737, 255}};
   const char* const characters[] = {"h", "i", " ", "f", "o", "l"};
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(texts[i].text.ToBytes(), characters[i]);
-    EXPECT_EQ((std::pair<int, int>{texts[i].source[0], texts[i].source[1]}), places[i]) << "character " << i;
+    EXPECT_EQ((std::pair<int, int>{texts[i].x, texts[i].y}), places[i]) << "character " << i;
   }
   EXPECT_EQ(texts.back().text.Length(), 0);
 }
@@ -137,19 +136,19 @@ TEST_F(RenderTest, ScrollerWaveCarriesIntoTheNextFrame) {
     scrollX = scroll.scrollX;
     scrollWave = scroll.waveBefore;
     const std::vector<DrawCall> frame = RecordFrame();
-    const std::vector<DrawCall> texts = ScrollerTexts(frame);
+    const std::vector<TextCall> texts = ScrollerTexts(frame);
     ASSERT_EQ(texts.size(), static_cast<size_t>(scrollText.Length() + 1));
-    EXPECT_EQ((std::pair<int, int>{texts[0].source[0], texts[0].source[1]}), scroll.firstPlace);
+    EXPECT_EQ((std::pair<int, int>{texts[0].x, texts[0].y}), scroll.firstPlace);
 
     // The last pass leaves the wave of the angle scrollX + 40 L for the next frame's first character.
     const float carried = 8.0f * SineDegrees(static_cast<float>(scroll.scrollX + 40 * scrollText.Length()));
     EXPECT_EQ(scrollWave, carried);
-    const std::vector<DrawCall> next = ScrollerTexts(RecordFrame());
-    EXPECT_EQ(next[0].source[0], static_cast<int>(static_cast<float>(scroll.scrollX) + carried));
-    EXPECT_EQ(next[0].source[1], static_cast<int>((carried + carried) + 240.0f));
+    const std::vector<TextCall> next = ScrollerTexts(RecordFrame());
+    EXPECT_EQ(next[0].x, static_cast<int>(static_cast<float>(scroll.scrollX) + carried));
+    EXPECT_EQ(next[0].y, static_cast<int>((carried + carried) + 240.0f));
 
     // White at alpha 0.2 from the scroller on, even with nothing to scroll.
-    const size_t firstLine = IndicesOfKind(frame, Kind::kLine).front();
+    const size_t firstLine = IndicesOf<LineCall>(frame).front();
     EXPECT_EQ(AlphaAt(frame, firstLine), 0.2f);
   }
 }
@@ -157,7 +156,7 @@ TEST_F(RenderTest, ScrollerWaveCarriesIntoTheNextFrame) {
 TEST_F(RenderTest, FloorRowsRunFromBlueToTealAtTheScrollersAlpha) {
   Create();
   const std::vector<DrawCall> frame = RecordFrame();
-  const std::vector<size_t> lines = IndicesOfKind(frame, Kind::kLine);
+  const std::vector<size_t> lines = IndicesOf<LineCall>(frame);
   ASSERT_EQ(lines.size(), 96u);
   using Line = std::array<float, 4>;
   const struct {
@@ -172,15 +171,15 @@ TEST_F(RenderTest, FloorRowsRunFromBlueToTealAtTheScrollersAlpha) {
     SCOPED_TRACE("row from line " + std::to_string(row.firstLine));
     const Line expected[] = {row.left, row.right, row.across};
     for (size_t i = 0; i < 3; ++i) {
-      const DrawCall& line = frame[lines[row.firstLine + i]];
-      EXPECT_EQ((Line{line.values[0], line.values[1], line.values[2], line.values[3]}), expected[i]);
+      const LineCall& line = std::get<LineCall>(frame[lines[row.firstLine + i]]);
+      EXPECT_EQ((Line{line.x1, line.y1, line.x2, line.y2}), expected[i]);
       EXPECT_EQ(ColourAt(frame, lines[row.firstLine + i]), row.colour);
       EXPECT_EQ(AlphaAt(frame, lines[row.firstLine + i]), 0.2f);
     }
   }
   const size_t afterFloor = lines.back() + 1;
   ASSERT_LT(afterFloor, frame.size());
-  EXPECT_EQ(frame[afterFloor].kind, Kind::kColor);
+  EXPECT_TRUE(std::holds_alternative<ColorCall>(frame[afterFloor]));
   EXPECT_EQ(ColourAt(frame, afterFloor + 1), (std::array<float, 3>{255, 255, 255}));
 }
 
@@ -206,8 +205,8 @@ TEST_F(RenderTest, FrameCountersRunTheirCycles) {
   }
   // The floor's first horizontal line sits floorScroll below the horizon.
   floorScroll = 31;
-  const std::vector<DrawCall> lines = CallsOfKind(RecordFrame(), Kind::kLine);
-  EXPECT_EQ(lines[2].values[1], 332.0f);
+  const std::vector<LineCall> lines = CallsOf<LineCall>(RecordFrame());
+  EXPECT_EQ(lines[2].y1, 332.0f);
 }
 
 // The alphas of the grid's 36 cells in drawing order.
@@ -220,7 +219,7 @@ std::vector<float> CellAlphas(const std::vector<DrawCall>& frame) {
 
 // Near angle 0 the first ball drawn is column 0 at about x = 256 on side 0 and
 // column 5 at about x = -64 on side 1.
-int SideNearAngle0(const std::vector<DrawCall>& frame) { return frame[GridDraws(frame)[0]].values[0] > 100 ? 0 : 1; }
+int SideNearAngle0(const std::vector<DrawCall>& frame) { return PictureAt(frame, GridDraws(frame)[0]).x > 100 ? 0 : 1; }
 
 // The letter whose places, walked in the side's order, give these alphas.
 int LetterShown(const std::vector<float>& alphas, int side) {
@@ -282,15 +281,15 @@ TEST_F(RenderTest, GridPlacesBallsAndShadowsByAngleAndSide) {
     for (int r = 0; r < 6; ++r) {
       for (int step = 0; step < 6; ++step) {
         const int c = turn.side == 0 ? step : 5 - step;
-        const DrawCall& ball = frame[draws[2 * (6 * r + step)]];
-        const DrawCall& shadow = frame[draws[2 * (6 * r + step) + 1]];
-        EXPECT_EQ(ImageName(ball), "ball.png");
-        EXPECT_EQ(ImageName(shadow), "ball_shadow.png");
+        const PictureCall& ball = PictureAt(frame, draws[2 * (6 * r + step)]);
+        const PictureCall& shadow = PictureAt(frame, draws[2 * (6 * r + step) + 1]);
+        EXPECT_EQ(PictureName(ball.picture), "ball.png");
+        EXPECT_EQ(PictureName(shadow.picture), "ball_shadow.png");
         const float x = turn.x0 + turn.rowStep * r + turn.columnStep * c;
-        EXPECT_NEAR(ball.values[0], x, 1e-3) << "row " << r << " column " << c;
-        EXPECT_EQ(shadow.values[0], ball.values[0]);
-        EXPECT_NEAR(ball.values[1], ballRows[r], 0.005);
-        EXPECT_NEAR(shadow.values[1], shadowRows[r], 0.005);
+        EXPECT_NEAR(ball.x, x, 1e-3) << "row " << r << " column " << c;
+        EXPECT_EQ(shadow.x, ball.x);
+        EXPECT_NEAR(ball.y, ballRows[r], 0.005);
+        EXPECT_NEAR(shadow.y, shadowRows[r], 0.005);
       }
     }
   }
@@ -315,7 +314,7 @@ TEST_F(RenderTest, GridDrawsGapsInvisiblyAndLeavesOtherCharactersAtThePreviousAl
 TEST_F(RenderTest, InfoLinesAndOverlayEndTheFrame) {
   Create();
   const std::vector<DrawCall> frame = RecordFrame();
-  const std::vector<size_t> texts = IndicesOfKind(frame, Kind::kText);
+  const std::vector<size_t> texts = IndicesOf<TextCall>(frame);
   ASSERT_GE(texts.size(), 3u);
   const struct {
     std::string text;
@@ -327,22 +326,24 @@ TEST_F(RenderTest, InfoLinesAndOverlayEndTheFrame) {
       {std::string(" now playing... ") + songTable[0].title, 420, 0.5f},
   };
   for (size_t i = 0; i < 3; ++i) {
-    const DrawCall& line = frame[texts[texts.size() - 3 + i]];
+    const TextCall& line = std::get<TextCall>(frame[texts[texts.size() - 3 + i]]);
     EXPECT_EQ(line.text.ToBytes(), lines[i].text);
-    EXPECT_EQ(line.source[0], 0);
-    EXPECT_EQ(line.source[1], lines[i].y);
+    EXPECT_EQ(line.x, 0);
+    EXPECT_EQ(line.y, lines[i].y);
     EXPECT_EQ(AlphaAt(frame, texts[texts.size() - 3 + i]), lines[i].alpha);
     EXPECT_EQ(ColourAt(frame, texts[texts.size() - 3 + i]), (std::array<float, 3>{255, 255, 255}));
   }
   const size_t firstInfo = texts[texts.size() - 3];
-  ASSERT_EQ(frame[firstInfo - 2].kind, Kind::kFont);
-  EXPECT_EQ(frame[firstInfo - 2].font, smallFont.get());
+  const auto* selection = std::get_if<FontCall>(&frame[firstInfo - 2]);
+  ASSERT_NE(selection, nullptr);
+  ASSERT_TRUE(selection->font.has_value());
+  EXPECT_EQ(selection->font->ToBytes(), "fonti.png");
 
-  const DrawCall& overlay = frame.back();
-  EXPECT_EQ(overlay.kind, Kind::kPicture);
-  EXPECT_EQ(ImageName(overlay), "scanlines.png");
-  EXPECT_EQ(overlay.values[0], 0.0f);
-  EXPECT_EQ(overlay.values[1], 0.0f);
+  const auto* overlay = std::get_if<PictureCall>(&frame.back());
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_EQ(PictureName(overlay->picture), "scanlines.png");
+  EXPECT_EQ(overlay->x, 0.0f);
+  EXPECT_EQ(overlay->y, 0.0f);
   EXPECT_EQ(AlphaAt(frame, frame.size() - 1), 1.0f);
 }
 

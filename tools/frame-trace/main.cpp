@@ -32,7 +32,7 @@ int Usage() {
 
 // Prints what the draw log holds so far and empties it.
 void Drain(std::vector<DrawCall>& calls, TraceOutput& output) {
-  const TraceFonts fonts{smallFont, bigFont};
+  const TraceFonts fonts{LoggedFontOf(smallFont), LoggedFontOf(bigFont)};
   for (const DrawCall& call : calls) AppendDrawCall(output.Text(), call, fonts);
   calls.clear();
   output.FlushWhenFull();

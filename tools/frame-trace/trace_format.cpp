@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-
-#include "platform/graphics.h"
+#include <variant>
 
 namespace {
 
@@ -27,9 +26,9 @@ void AppendInt(std::string& out, int value) {
   out += std::to_string(value);
 }
 
-void AppendImageName(std::string& out, const c_Image* image) {
+void AppendPictureName(std::string& out, const std::optional<LoggedPicture>& picture) {
   out += ' ';
-  out += image ? image->Name().ToBytes() : "null";
+  out += picture ? picture->name.ToBytes() : "null";
 }
 
 void AppendQuoted(std::string& out, const String& text) {
@@ -41,56 +40,64 @@ void AppendQuoted(std::string& out, const String& text) {
   out += '"';
 }
 
-const char* FontName(const c_Font* font, const TraceFonts& fonts) {
+bool SameFont(const LoggedFont& a, const LoggedFont& b) { return a && b && StringsEqual(*a, *b); }
+
+const char* FontName(const LoggedFont& font, const TraceFonts& fonts) {
   if (!font) return "default";
-  if (font == fonts.small) return "small";
-  if (font == fonts.big) return "big";
+  if (SameFont(font, fonts.small)) return "small";
+  if (SameFont(font, fonts.big)) return "big";
   return "other";
 }
+
+// Appends one call's line without its newline.
+struct LineWriter {
+  std::string& out;
+  const TraceFonts& fonts;
+
+  void operator()(const ResetCall&) const { out += "reset"; }
+  void operator()(const ClearCall& call) const { AppendColor("clear", call.red, call.green, call.blue); }
+  void operator()(const ColorCall& call) const { AppendColor("color", call.red, call.green, call.blue); }
+  void operator()(const AlphaCall& call) const {
+    out += "alpha";
+    AppendNumber(out, call.alpha);
+  }
+  void operator()(const FontCall& call) const {
+    out += "font ";
+    out += FontName(call.font, fonts);
+  }
+  void operator()(const PictureCall& call) const {
+    out += "picture";
+    AppendPictureName(out, call.picture);
+    AppendBits(out, call.x);
+    AppendBits(out, call.y);
+  }
+  void operator()(const RegionCall& call) const {
+    out += "region";
+    AppendPictureName(out, call.picture);
+    AppendBits(out, call.x);
+    AppendBits(out, call.y);
+    for (const int value : {call.srcX, call.srcY, call.srcWidth, call.srcHeight}) AppendInt(out, value);
+  }
+  void operator()(const LineCall& call) const {
+    out += "line";
+    for (const float value : {call.x1, call.y1, call.x2, call.y2}) AppendBits(out, value);
+  }
+  void operator()(const TextCall& call) const {
+    out += "text";
+    AppendInt(out, call.x);
+    AppendInt(out, call.y);
+    AppendQuoted(out, call.text);
+  }
+
+  void AppendColor(const char* name, float red, float green, float blue) const {
+    out += name;
+    for (const float value : {red, green, blue}) AppendNumber(out, value);
+  }
+};
 
 }  // namespace
 
 void AppendDrawCall(std::string& out, const DrawCall& call, const TraceFonts& fonts) {
-  switch (call.kind) {
-    case DrawCall::Kind::kReset:
-      out += "reset";
-      break;
-    case DrawCall::Kind::kClear:
-    case DrawCall::Kind::kColor:
-      out += call.kind == DrawCall::Kind::kClear ? "clear" : "color";
-      for (int i = 0; i < 3; ++i) AppendNumber(out, call.values[i]);
-      break;
-    case DrawCall::Kind::kAlpha:
-      out += "alpha";
-      AppendNumber(out, call.values[0]);
-      break;
-    case DrawCall::Kind::kFont:
-      out += "font ";
-      out += FontName(call.font, fonts);
-      break;
-    case DrawCall::Kind::kPicture:
-      out += "picture";
-      AppendImageName(out, call.image);
-      AppendBits(out, call.values[0]);
-      AppendBits(out, call.values[1]);
-      break;
-    case DrawCall::Kind::kRegion:
-      out += "region";
-      AppendImageName(out, call.image);
-      AppendBits(out, call.values[0]);
-      AppendBits(out, call.values[1]);
-      for (int i = 0; i < 4; ++i) AppendInt(out, call.source[i]);
-      break;
-    case DrawCall::Kind::kLine:
-      out += "line";
-      for (int i = 0; i < 4; ++i) AppendBits(out, call.values[i]);
-      break;
-    case DrawCall::Kind::kText:
-      out += "text";
-      AppendInt(out, call.source[0]);
-      AppendInt(out, call.source[1]);
-      AppendQuoted(out, call.text);
-      break;
-  }
+  std::visit(LineWriter{out, fonts}, call);
   out += '\n';
 }

@@ -6,12 +6,11 @@
 
 #include "platform/draw_recording.h"
 
-class c_Font;
-
-// The fonts a trace names "small" and "big"; a null font prints as "default".
+// The fonts a trace names "small" and "big"; the default font prints as
+// "default", any other as "other".
 struct TraceFonts {
-  const c_Font* small;
-  const c_Font* big;
+  LoggedFont small;
+  LoggedFont big;
 };
 
 // Appends the call's line, with its newline, to out.
