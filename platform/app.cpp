@@ -26,11 +26,16 @@ void RegisterApplication(c_App* app) {
 
 c_App* RegisteredApplication() { return application; }
 
-void SetUpdateFrequency(int updatesPerSecond) { updateFrequency = updatesPerSecond; }
+void SetUpdateFrequency(int updatesPerSecond) {
+  if (updatesPerSecond > 0) updateFrequency = updatesPerSecond;
+}
 int UpdateFrequency() { return updateFrequency; }
 
 int RunFrameLoop(const WindowSettings& settings) {
-  if (!application) return 0;
+  if (!application) {
+    std::fprintf(stderr, "No application is registered: there is nothing to run\n");
+    return 1;
+  }
   std::unique_ptr<GlfwWindow> window = GlfwWindow::Open(settings);
   if (!window) return 1;
   UseOpenGlCanvas(settings.width, settings.height);

@@ -32,6 +32,9 @@ class c_App : public Object {
 void RegisterApplication(c_App* app);
 c_App* RegisteredApplication();
 
+// From the next pass of the frame loop on, updates are due updatesPerSecond
+// times a second (60 until set). A frequency of 0 or less is ignored: the rate
+// stays as it was, and UpdateFrequency reports the rate in use.
 void SetUpdateFrequency(int updatesPerSecond);
 int UpdateFrequency();
 
@@ -43,5 +46,6 @@ struct WindowSettings {
 
 // Opens the window, makes the devices, calls Create and runs passes until the
 // window is closed; returns the exit code 0. A window that cannot be opened is
-// reported on standard output and gives 1.
+// reported on standard output and gives 1; so does a call without a registered
+// application (on standard error, as a programming error), before any window.
 int RunFrameLoop(const WindowSettings& settings);

@@ -8,5 +8,5 @@ int KeyHitCount(int keyCode);
 void CountKeyHit(int keyCode);
 void ClearKeyHits();
 
-// The platform's code for a GLFW key (F1 to F12, ENTER), or 0 for any other key.
+// The platform's code for a GLFW key (F1 to F12, either ENTER), or 0 for any other key.
 int KeyCodeFromGlfw(int glfwKey);
