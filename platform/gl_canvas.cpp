@@ -3,13 +3,29 @@
 #include <GLFW/glfw3.h>
 
 #include <array>
+#include <cstdio>
 #include <utility>
+
+#include "platform/gl_capabilities.h"
 
 namespace {
 
 // OpenGL 1.2 and 1.3; the gl.h of some systems stops at 1.1.
 constexpr GLint kClampToEdge = 0x812F;
 constexpr GLenum kMultisample = 0x809D;
+
+// A driver that cannot make the pictures' textures is named in one line, and
+// the canvas runs on: clears and lines still draw, pictures do not.
+void ReportMissingCapabilities() {
+  const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  if (HasNonPowerOfTwoTextures(version, extensions)) return;
+  std::printf(
+      "Pictures cannot be drawn: they need OpenGL 2.0 or GL_ARB_texture_non_power_of_two, "
+      "and this driver offers OpenGL %s without it\n",
+      version ? version : "of unknown version");
+  std::fflush(stdout);
+}
 
 }  // namespace
 
@@ -21,7 +37,14 @@ Texture::~Texture() {
 }
 
 GlCanvas::GlCanvas(int width, int height) {
-  glViewport(0, 0, width, height);
+  // A display that scales windows gives a framebuffer of another size than the
+  // window's pixels: the viewport covers the framebuffer, the projection stays
+  // in window pixels.
+  int framebufferWidth = width;
+  int framebufferHeight = height;
+  if (GLFWwindow* window = glfwGetCurrentContext())
+    glfwGetFramebufferSize(window, &framebufferWidth, &framebufferHeight);
+  glViewport(0, 0, framebufferWidth, framebufferHeight);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   glOrtho(0, width, height, 0, -1, 1);
@@ -37,6 +60,7 @@ GlCanvas::GlCanvas(int width, int height) {
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   Reset();
+  ReportMissingCapabilities();
 }
 
 GlCanvas::~GlCanvas() {

@@ -42,8 +42,11 @@ class Texture {
 
 class GlCanvas {
  public:
-  GlCanvas(int width, int height);  // on the current GL context
-  ~GlCanvas();                      // deletes every GL texture it made
+  // On the current GL context; width x height are window pixels, which its
+  // framebuffer may scale. A driver that cannot make the pictures' textures is
+  // reported in one line on standard output.
+  GlCanvas(int width, int height);
+  ~GlCanvas();  // deletes every GL texture it made
   GlCanvas(const GlCanvas&) = delete;
   GlCanvas& operator=(const GlCanvas&) = delete;
 
