@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "replay/song_format.h"
 #include "replay/zorv_play.h"
 
 namespace {
@@ -24,13 +25,15 @@ std::string WriteSong() {
   text += static_cast<char>(8);
   text += static_cast<char>(4);
   text += static_cast<char>(patterns);
-  const std::string notes = "ysxdcvgbhnjmq2w3er5t6z7ui9o0p.<+#";
-  for (int b = 0; b < 16; ++b) {
-    for (int r = 0; r < 32 * patterns; ++r) text += b < 4 ? notes[r % notes.size()] : "0123456789abcdef"[r % 16];
+  const std::string notes = std::string(kNoteKeys) + kEmptyNoteSign + kNoteOffSign + kSlideDownSign + kSlideUpSign;
+  for (int b = 0; b < kColumnBlocks; ++b) {
+    for (int r = 0; r < ColumnBlockLength(patterns); ++r) {
+      text += b < kVoices ? notes[r % notes.size()] : "0123456789abcdef"[r % 16];
+    }
   }
-  for (int i = 0; i < 256; ++i) text += static_cast<char>(i % patterns);
-  for (int i = 0; i < 249; ++i) text += static_cast<char>(i % 16);
-  text.append(31 * 21, ' ');
+  for (int i = 0; i < kOrderEntries; ++i) text += static_cast<char>(i % patterns);
+  for (int i = 0; i < kInstrumentTableLength; ++i) text += static_cast<char>(i % 16);
+  text.append(kNamedInstruments * kNameLength, ' ');
   const std::string path = (std::filesystem::temp_directory_path() / "bench_load_song.dat").string();
   std::ofstream(path, std::ios::binary) << text;
   return path;

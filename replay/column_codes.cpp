@@ -3,24 +3,21 @@
 #include <array>
 #include <climits>
 
+#include "replay/song_format.h"
 #include "replay/zorv_play.h"
 
 namespace {
-
-// Piano keys on a QWERTZ keyboard: bottom two letter rows for codes 0 to 11,
-// top letter row and digit row for 12 to 28.
-constexpr char16_t kNoteKeys[] = u"ysxdcvgbhnjmq2w3er5t6z7ui9o0p";
 
 // A lookup on the single unit gives what comparing against each one-character
 // key would: units without a key, the empty string included, give 0.
 constexpr std::array<int, 256> MakeNoteCodes() {
   std::array<int, 256> codes{};
-  for (int code = 0; code < 29; ++code) codes[kNoteKeys[code]] = code;
-  codes[u'+'] = slideDown;
-  codes[u'<'] = noteOff;
-  codes[u'#'] = slideUp;
-  codes[u'-'] = patternBreak;
-  codes[u'.'] = noteEmpty;
+  for (int code = 0; code < kNoteKeyCount; ++code) codes[static_cast<unsigned char>(kNoteKeys[code])] = code;
+  codes[kSlideDownSign] = slideDown;
+  codes[kNoteOffSign] = noteOff;
+  codes[kSlideUpSign] = slideUp;
+  codes[kPatternBreakSign] = patternBreak;
+  codes[kEmptyNoteSign] = noteEmpty;
   return codes;
 }
 

@@ -1,6 +1,7 @@
 #include "replay/column_codes.h"
 #include "replay/instrument_values.h"
 #include "replay/note_rate.h"
+#include "replay/song_format.h"
 #include "replay/zorv_play.h"
 
 namespace {
@@ -26,7 +27,7 @@ void c_zorvPlay::StepRow() {
   const int i = patternBase + row;
 
   for (int v = 0; v < kVoices; ++v) {
-    rowNote[v] = static_cast<float>(ParseNote(column[v], i));
+    rowNote[v] = static_cast<float>(ParseNote(column[ColumnBlock(noteField, v)], i));
     if (rowNote[v] < 127.0f) {
       playNote[v] = rowNote[v];
       arpOffset[v] = 0.0f;
@@ -36,13 +37,15 @@ void c_zorvPlay::StepRow() {
       decay[v] = 0.0f;
     }
   }
-  for (int v = 0; v < kVoices; ++v) rowInstrument[v] = ParseHexDigit(ColumnCharacter(column[8 + v], i));
+  for (int v = 0; v < kVoices; ++v)
+    rowInstrument[v] = ParseHexDigit(ColumnCharacter(column[ColumnBlock(instrumentField, v)], i));
   int volumeDigit[kVoices];
   for (int v = 0; v < kVoices; ++v) {
-    volumeDigit[v] = ParseHexDigit(ColumnCharacter(column[4 + v], i));
+    volumeDigit[v] = ParseHexDigit(ColumnCharacter(column[ColumnBlock(volumeField, v)], i));
     if (volumeDigit[v] != 0) volume[v] = (static_cast<float>(volumeDigit[v]) * 0.125f) * masterVolume[v];
   }
-  for (int v = 0; v < kVoices; ++v) rowOctave[v] = ParseInteger(ColumnCharacter(column[12 + v], i));
+  for (int v = 0; v < kVoices; ++v)
+    rowOctave[v] = ParseInteger(ColumnCharacter(column[ColumnBlock(octaveField, v)], i));
   for (int v = 0; v < kVoices; ++v) {
     const int w = (*instruments)[kInstrumentValues * rowInstrument[v] + instWaveform];
     if (w >= 1 && w <= 7) {
@@ -72,16 +75,16 @@ void c_zorvPlay::StepRow() {
   for (int v = 0; v < kVoices; ++v) lastRowNote[v] = rowNote[v];
 
   for (const float note : rowNote) {
-    if (note == static_cast<float>(patternBreak)) row = 31;
+    if (note == static_cast<float>(patternBreak)) row = kRowsPerPattern - 1;
   }
   ++row;
-  if (row == 32) {
+  if (row == kRowsPerPattern) {
     ++songPos;
     // A song of 0 or more than 256 positions would otherwise run past the order list.
-    if (songPos == songRows / 32 || songPos >= order->Length()) songPos = 0;
+    if (songPos == songRows / kRowsPerPattern || songPos >= order->Length()) songPos = 0;
     row = 0;
   }
-  patternBase = (*order)[songPos] * 32;
+  patternBase = (*order)[songPos] * kRowsPerPattern;
   tickCounter = 0;
 }
 
@@ -92,7 +95,7 @@ void c_zorvPlay::TriggerVoice(c_Sound* soundFirst, int note, int channel, int lo
     HaltChannel(channel);
     HaltChannel(channel + 4);
   }
-  if (note > 43) return;
+  if (note > kHighestPlayableNote) return;
   const float rate = NoteRate(static_cast<float>(note));
   SetChannelPitch(channel, rate + pitchOffset);
   SetChannelPitch(channel + 4, (pitchOffset + rate) + detuneAmount / 800.0f);

@@ -1,22 +1,9 @@
-// The song file, one character per byte (positions count characters):
-//
-//   0                          4 header characters, not read
-//   4                          P: positions; songRows = 32P
-//   5                          S: ticks per row; speed = S, or 5 for 0
-//   6                          m: stored patterns
-//   7 + 32m*b, b = 0..15       column block b, 32m characters
-//   7 + 512m                   order list, 256 pattern numbers
-//   263 + 512m                 instrument table, 249 values
-//   512 + 512m + 21(k-1)       name of instrument k = 1..31, 21 characters
-//   1163 + 512m                end; anything after it is ignored
-//
-// Every value is a character code, so m is at most 65535 and every position
-// below fits an int (checked below). A text cut short reads as zeros past its
-// end (CharCodeAt) and gives short or empty slices (SliceString clamps).
-
-#include <climits>
+// Reads the song file laid out in song_format.h. A text cut short reads as
+// zeros past its end (CharCodeAt) and gives short or empty slices (SliceString
+// clamps), so no file can make the loader read outside its text.
 
 #include "platform/files.h"
+#include "replay/song_format.h"
 #include "replay/zorv_play.h"
 
 namespace {
@@ -26,9 +13,9 @@ constexpr const char* kWaveFiles[8] = {
     "wav/fx2b.wav",    "wav/tri_64.wav",    "wav/hnoise.wav",    "wav/zero_64.wav",
 };
 
-constexpr int kStoredRows = 256 * 32;
-constexpr long long kLargestCode = 65535;
-static_assert(1163 + 512 * kLargestCode <= INT_MAX, "song positions must fit an int");
+// Pattern numbers are 0 to 255: their rows past the stored ones read as empty.
+constexpr int kPatternNumbers = 256;
+constexpr int kRowsOfAllPatterns = kPatternNumbers * kRowsPerPattern;
 
 }  // namespace
 
@@ -38,30 +25,29 @@ String c_zorvPlay::LoadSong(const String& path) {
   const String text = LoadTextFile(path);
   if (StringLength(text) == 0) return MakeString("Loading Failed!");
 
-  songRows = CharCodeAt(text, 4) * 32;
-  const int s = CharCodeAt(text, 5);
+  songRows = CharCodeAt(text, kPositionsAt) * kRowsPerPattern;
+  const int s = CharCodeAt(text, kSpeedAt);
   speed = s == 0 ? 5 : s;
-  const int m = CharCodeAt(text, 6);
-  const int blockLength = 32 * m;
+  const int m = CharCodeAt(text, kStoredPatternsAt);
+  const int blockLength = ColumnBlockLength(m);
 
-  // Patterns the file does not store read as empty rows: note ".", digits "0".
-  const int fillLength = m <= 255 ? kStoredRows - blockLength : 0;
-  for (int b = 0; b < 16; ++b) {
-    const int start = 7 + blockLength * b;
+  const int fillLength = m < kPatternNumbers ? kRowsOfAllPatterns - blockLength : 0;
+  for (int b = 0; b < kColumnBlocks; ++b) {
+    const int start = ColumnBlockStart(m, b);
     const String stored = SliceString(text, start, start + blockLength);
     StringBuilder filled(StringLength(stored) + fillLength);
     filled.Append(stored);
-    filled.Append(b < 4 ? u'.' : u'0', fillLength);
+    filled.Append(static_cast<char16_t>(EmptyColumnCharacter(b)), fillLength);
     column[b] = filled.Build();
   }
 
-  const int orderStart = 7 + 512 * m;
-  for (int i = 0; i < 256; ++i) (*order)[i] = CharCodeAt(text, orderStart + i);
-  const int instrumentStart = 263 + 512 * m;
-  for (int i = 0; i < 249; ++i) (*instruments)[i] = CharCodeAt(text, instrumentStart + i);
-  const int namesStart = 512 + 512 * m;
-  for (int k = 1; k <= 31; ++k) {
-    (*instrumentNames)[k] = SliceString(text, namesStart + 21 * (k - 1), namesStart + 21 * k);
+  const int orderStart = OrderListStart(m);
+  for (int i = 0; i < kOrderEntries; ++i) (*order)[i] = CharCodeAt(text, orderStart + i);
+  const int instrumentStart = InstrumentTableStart(m);
+  for (int i = 0; i < kInstrumentTableLength; ++i) (*instruments)[i] = CharCodeAt(text, instrumentStart + i);
+  for (int k = 1; k <= kNamedInstruments; ++k) {
+    const int nameStart = InstrumentNameStart(m, k);
+    (*instrumentNames)[k] = SliceString(text, nameStart, nameStart + kNameLength);
   }
   return MakeString("File Loaded...");
 }

@@ -24,18 +24,18 @@
 // until another player sets them. Nothing here fails or reports: a missing song
 // file gives "Loading Failed!" and a silent song, a missing sample a null wave.
 //
-// Row work lives in row_step.cpp, tick work in tick_step.cpp, the song file in
-// song_loader.cpp and the column characters in column_codes.cpp.
+// Row work lives in row_step.cpp, tick work in tick_step.cpp, the song file's
+// layout in song_format.h, its loading in song_loader.cpp and the column
+// characters in column_codes.cpp.
 
 #include "platform/audio.h"
 #include "platform/runtime/array.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/string.h"
+#include "replay/song_format.h"
 
 class c_zorvPlay : public Object {
  public:
-  static constexpr int kVoices = 4;
-
   c_zorvPlay();
   void MarkReferences() const override;
 
@@ -58,11 +58,11 @@ class c_zorvPlay : public Object {
   void RestartSong();
 
   c_Sound* wave[8];
-  String column[16];        // 0-3 notes, 4-7 volumes, 8-11 instruments, 12-15 octaves of voices 0-3
-  int songRows;             // positions times 32
-  int speed;                // ticks per row
-  Array<int>* order;        // 256 pattern numbers
-  Array<int>* instruments;  // value j of instrument k at 8k + j
+  String column[kColumnBlocks];  // block ColumnBlock(field, voice) of the song file
+  int songRows;                  // positions times 32
+  int speed;                     // ticks per row
+  Array<int>* order;             // 256 pattern numbers
+  Array<int>* instruments;       // value j of instrument k at 8k + j
   Array<String>* instrumentNames;
   int tickCounter;
   int row;

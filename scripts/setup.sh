@@ -15,8 +15,13 @@ for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done
 
+# Safe to run again after an interruption: a run cut short inside dpkg leaves
+# packages half set up (they count as missing here), and apt refuses to install
+# anything until dpkg has finished them. The lock timeout waits for another
+# package run instead of failing.
 if ((${#missing[@]})); then
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -q
-  apt-get install -y -q --no-install-recommends "${missing[@]}"
+  dpkg --configure -a
+  apt-get -o DPkg::Lock::Timeout=900 update -q
+  apt-get -o DPkg::Lock::Timeout=900 install -y -q --fix-broken --no-install-recommends "${missing[@]}"
 fi

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -90,6 +91,32 @@ TEST(AssetRegeneration, FailsWithoutAnUsableOutputFolder) {
   EXPECT_EQ(RunGenerator(""), 2) << "no output folder given";
   EXPECT_EQ(RunGenerator("one two"), 2) << "two output folders given";
   EXPECT_EQ(RunGenerator("'" + (blocker / "out").string() + "'"), 1) << "output folder below a file";
+}
+
+// With a file size limit of 0 every write fails: the files already in the
+// folder stay as they were, and no partial file is left beside them.
+TEST(AssetRegeneration, AFailedWriteKeepsTheFilesThatWereThere) {
+  ScratchFolder scratch;
+  ASSERT_FALSE(scratch.Path().empty());
+  const fs::path out = scratch.Path() / "out";
+  fs::create_directories(out / "wav");
+  std::ofstream(out / "back.png") << "old";
+  std::ofstream(out / "wav" / "saw_64.wav") << "old";
+
+  const std::string command =
+      "trap '' XFSZ; ulimit -f 0; '" + GeneratorPath().string() + "' '" + out.string() + "' 2>/dev/null";
+  const int status = std::system(command.c_str());
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+
+  std::vector<std::string> left;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(out)) {
+    if (entry.is_regular_file()) left.push_back(entry.path().lexically_relative(out).generic_string());
+  }
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"back.png", "wav/saw_64.wav"}));
+  const std::vector<unsigned char> old = {'o', 'l', 'd'};
+  EXPECT_TRUE(ReadBytes(out / "back.png") == old);
+  EXPECT_TRUE(ReadBytes(out / "wav" / "saw_64.wav") == old);
 }
 
 }  // namespace

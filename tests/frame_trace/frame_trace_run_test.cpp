@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -135,6 +137,19 @@ TEST(FrameTrace, MissingPictureAndStripLeaveNullsAndTheRestLoads) {
             36);
   EXPECT_EQ(pass.back(), "picture scanlines.png 00000000 00000000");
   EXPECT_TRUE(Has(pass, std::string("text 0 420 \" now playing... ") + songTable[0].title + "\""));
+}
+
+TEST(FrameTrace, FailsWithAMessageWhenItsOutputCannotBeWritten) {
+  const fs::path errors = fs::temp_directory_path() / ("frame-trace-errors-" + std::to_string(getpid()));
+  const std::string command =
+      "'" + (BinFolder() / "frame-trace").string() + "' 2 >/dev/full 2>'" + errors.string() + "'";
+  const int status = std::system(command.c_str());
+  std::ifstream in(errors);
+  std::string message;
+  std::getline(in, message);
+  fs::remove(errors);
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+  EXPECT_EQ(message.rfind("frame-trace: standard output cannot be written", 0), 0u) << message;
 }
 
 }  // namespace

@@ -204,7 +204,7 @@ TEST_F(UpdateTest, EnterAloneRewindsTheCurrentPlayerAndKeepsItsVoices) {
   EXPECT_EQ(player->songPos, 0);
   EXPECT_EQ(player->patternBase, 0);
   EXPECT_EQ(player->row, 0);
-  for (int v = 0; v < c_zorvPlay::kVoices; ++v) {
+  for (int v = 0; v < kVoices; ++v) {
     SCOPED_TRACE("voice " + std::to_string(v));
     EXPECT_EQ(player->volume[v], twin->volume[v]);
     EXPECT_EQ(player->decay[v], twin->decay[v]);

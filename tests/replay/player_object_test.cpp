@@ -26,7 +26,7 @@ TEST(NewPlayer, HoldsTheInitialState) {
   EXPECT_EQ(p.row, 0);
   EXPECT_EQ(p.patternBase, 0);
   EXPECT_EQ(p.songPos, 0);
-  for (int v = 0; v < c_zorvPlay::kVoices; ++v) {
+  for (int v = 0; v < kVoices; ++v) {
     SCOPED_TRACE("voice " + std::to_string(v));
     for (const float value : {p.rowNote[v], p.lastRowNote[v], p.playNote[v], p.arpOffset[v], p.slide[v], p.decay[v],
                               p.volume[v], p.detune[v], p.pitchDrop[v]}) {

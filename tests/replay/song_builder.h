@@ -1,20 +1,24 @@
 #pragma once
-// Builds song files in code for the replay's tests: a header, 16 column blocks
-// of 32 rows per stored pattern, the order list, the instrument table and the
-// names, 1163 + 512m characters in all. Unset rows are empty (note ".", digits
-// "0"), unset order entries and instrument values 0, names blanks.
+// Builds song files (replay/song_format.h) in code for the replay's tests.
+// Unset rows are empty (note ".", digits "0"), unset order entries and
+// instrument values 0, names blanks.
 
 #include <array>
 #include <string>
 
+#include "replay/instrument_values.h"
+#include "replay/song_format.h"
+
 class SongBuilder {
  public:
   explicit SongBuilder(int patterns = 1) : patterns_(patterns) {
-    const size_t rows = static_cast<size_t>(32 * patterns);
-    for (int b = 0; b < 16; ++b) blocks_[b].assign(rows, b < 4 ? u'.' : u'0');
+    for (int b = 0; b < kColumnBlocks; ++b) {
+      blocks_[b].assign(static_cast<size_t>(ColumnBlockLength(patterns)),
+                        static_cast<char16_t>(EmptyColumnCharacter(b)));
+    }
     order_.fill(0);
     instruments_.fill(0);
-    names_.assign(31 * 21, u' ');
+    names_.assign(kNamedInstruments * kNameLength, u' ');
   }
 
   SongBuilder& Positions(char16_t count) {
@@ -28,11 +32,11 @@ class SongBuilder {
   // Row r of pattern p for one voice: note, volume, instrument and octave characters.
   SongBuilder& Row(int pattern, int row, int voice, char16_t note, char16_t volume = u'0', char16_t instrument = u'0',
                    char16_t octave = u'0') {
-    const size_t at = static_cast<size_t>(32 * pattern + row);
-    blocks_[voice][at] = note;
-    blocks_[4 + voice][at] = volume;
-    blocks_[8 + voice][at] = instrument;
-    blocks_[12 + voice][at] = octave;
+    const size_t at = static_cast<size_t>(kRowsPerPattern * pattern + row);
+    blocks_[ColumnBlock(noteField, voice)][at] = note;
+    blocks_[ColumnBlock(volumeField, voice)][at] = volume;
+    blocks_[ColumnBlock(instrumentField, voice)][at] = instrument;
+    blocks_[ColumnBlock(octaveField, voice)][at] = octave;
     return *this;
   }
   SongBuilder& Order(int position, char16_t pattern) {
@@ -40,8 +44,10 @@ class SongBuilder {
     return *this;
   }
   // Value j of instrument k; the table ends with value 0 of instrument 31.
-  SongBuilder& Instrument(int k, std::array<char16_t, 8> values) {
-    for (int j = 0; j < 8 && 8 * k + j < 249; ++j) instruments_[static_cast<size_t>(8 * k + j)] = values[j];
+  SongBuilder& Instrument(int k, std::array<char16_t, kInstrumentValues> values) {
+    for (int j = 0; j < kInstrumentValues && kInstrumentValues * k + j < kInstrumentTableLength; ++j) {
+      instruments_[static_cast<size_t>(kInstrumentValues * k + j)] = values[j];
+    }
     return *this;
   }
   SongBuilder& InstrumentValue(int index, char16_t value) {
@@ -49,10 +55,11 @@ class SongBuilder {
     return *this;
   }
   SongBuilder& Name(int k, const std::u16string& name) {
-    names_.replace(static_cast<size_t>(21 * (k - 1)), name.size(), name);
+    names_.replace(static_cast<size_t>(kNameLength * (k - 1)), name.size(), name);
     return *this;
   }
 
+  // The sections in the order of the file's layout.
   std::u16string Units() const {
     std::u16string text = u"tune";
     text += positions_;
@@ -69,9 +76,9 @@ class SongBuilder {
   int patterns_;
   char16_t positions_ = 1;
   char16_t speed_ = 4;
-  std::array<std::u16string, 16> blocks_;
-  std::array<char16_t, 256> order_;
-  std::array<char16_t, 249> instruments_;
+  std::array<std::u16string, kColumnBlocks> blocks_;
+  std::array<char16_t, kOrderEntries> order_;
+  std::array<char16_t, kInstrumentTableLength> instruments_;
   std::u16string names_;
 };
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,6 +13,7 @@
 
 #include "replay/song_builder.h"
 #include "support/temp_folder.h"
+#include "tools/trace-support/trace_numbers.h"
 
 namespace {
 
@@ -40,14 +41,6 @@ ToolRun RunTool(const fs::path& tool, const std::string& arguments) {
   std::istringstream stream(text);
   for (std::string line; std::getline(stream, line);) run.lines.push_back(line);
   return run;
-}
-
-std::string Hex(float value) {
-  std::uint32_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  char text[9];
-  std::snprintf(text, sizeof text, "%08x", static_cast<unsigned>(bits));
-  return text;
 }
 
 // A tiny 8-bit mono PCM WAV file of 64 samples.
@@ -78,7 +71,7 @@ TEST(ReplayTrace, PrintsEveryCallOfEveryTickWithTheRestartAfterItsTickLine) {
   ASSERT_EQ(run.status, 0);
 
   // Speed 1: the row is read on tick 2, and again on tick 4, the second tick after the restart.
-  const std::string low = Hex(static_cast<float>(std::pow(static_cast<double>(1.0594631f), -24.0)));
+  const std::string low = FloatBits(static_cast<float>(std::pow(static_cast<double>(1.0594631f), -24.0)));
   const Lines rowCalls = {"pitch 1 3f800000", "pitch 5 3f900000", "halt 1", "halt 5", "play 1 0 1", "play 5 3 1"};
   const Lines restart = {"halt 1", "halt 2", "halt 3", "halt 4", "halt 6", "halt 5", "halt 8", "halt 7"};
   Lines expected;
@@ -87,13 +80,13 @@ TEST(ReplayTrace, PrintsEveryCallOfEveryTickWithTheRestartAfterItsTickLine) {
   add(TickCalls(low, "00000000", low, low));
   add({"tick 2"});
   add(rowCalls);
-  add(TickCalls(low, Hex(1.0f - 0.1f), "3f800000", "3f900000"));
+  add(TickCalls(low, FloatBits(1.0f - 0.1f), "3f800000", "3f900000"));
   add({"tick 3"});
   add(restart);
-  add(TickCalls(low, Hex(1.0f - (0.1f + 0.1f)), "3f800000", "3f900000"));
+  add(TickCalls(low, FloatBits(1.0f - (0.1f + 0.1f)), "3f800000", "3f900000"));
   add({"tick 4"});
   add(rowCalls);
-  add(TickCalls(low, Hex(1.0f - 0.1f), "3f800000", "3f900000"));
+  add(TickCalls(low, FloatBits(1.0f - 0.1f), "3f800000", "3f900000"));
   EXPECT_EQ(run.lines, expected);
 }
 
@@ -163,6 +156,20 @@ TEST(ReplayTrace, RejectsBadArgumentsWithUsage) {
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.lines.empty());
   }
+}
+
+TEST(ReplayTrace, FailsWithAMessageWhenItsOutputCannotBeWritten) {
+  TempFolder scratch;
+  const std::string song = scratch.Write("song.dat", SingleByteFile(SongBuilder(1).Units()));
+  const std::string errors = scratch.Path("errors.txt");
+  const std::string command =
+      "'" + (BinFolder() / "replay-trace").string() + "' '" + song + "' 100 >/dev/full 2>'" + errors + "'";
+  const int status = std::system(command.c_str());
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+  std::ifstream in(errors);
+  std::string message;
+  std::getline(in, message);
+  EXPECT_EQ(message.rfind("replay-trace: standard output cannot be written", 0), 0u) << message;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/asset-gen/backdrop.h"
@@ -17,8 +18,9 @@
 #include "tools/asset-gen/scanlines.h"
 #include "tools/asset-gen/star_strip.h"
 #include "tools/asset-gen/strip_font.h"
-#include "tools/asset-gen/wav_encoding.h"
 #include "tools/asset-gen/waveforms.h"
+#include "tools/output-file/output_file.h"
+#include "tools/output-file/wav_file.h"
 
 namespace {
 
@@ -30,11 +32,14 @@ std::vector<unsigned char> ReadWholeFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+void WriteWholeFile(const fs::path& path, std::string_view bytes) {
+  if (const std::string failure = WriteOutputFile(path.string(), bytes); !failure.empty()) {
+    throw std::runtime_error(path.string() + ": cannot be written (" + failure + ")");
+  }
+}
+
 void WriteWholeFile(const fs::path& path, const std::vector<unsigned char>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) throw std::runtime_error("cannot write " + path.string());
+  WriteWholeFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 void WritePictures(const fs::path& folder) {
@@ -54,7 +59,7 @@ void WritePictures(const fs::path& folder) {
 
 void WriteWaveforms(const fs::path& folder) {
   for (const Waveform& wave : MakeWaveforms()) {
-    WriteWholeFile(folder / wave.name, EncodeWav(wave.sampleRate, wave.samples));
+    WriteWholeFile(folder / wave.name, EncodeWav(wave.sampleRate, 1, wave.samples));
   }
 }
 

@@ -1,17 +1,6 @@
 #include "tools/frame-trace/key_script.h"
 
-#include <charconv>
-
-namespace {
-
-bool ParseWholeNumber(std::string_view text, int& value) {
-  if (text.empty()) return false;
-  const char* end = text.data() + text.size();
-  const auto [last, error] = std::from_chars(text.data(), end, value);
-  return error == std::errc() && last == end;
-}
-
-}  // namespace
+#include "tools/trace-support/trace_numbers.h"
 
 bool ParseKeyScript(std::string_view text, KeyScript& script) {
   while (true) {
@@ -21,9 +10,7 @@ bool ParseKeyScript(std::string_view text, KeyScript& script) {
     if (colon == std::string_view::npos) return false;
     int update = 0;
     int code = 0;
-    if (!ParseWholeNumber(entry.substr(0, colon), update) || !ParseWholeNumber(entry.substr(colon + 1), code)) {
-      return false;
-    }
+    if (!ParseCount(entry.substr(0, colon), update) || !ParseCount(entry.substr(colon + 1), code)) return false;
     if (update < 1 || code < 1 || code > 255) return false;
     script.emplace(update, code);
     if (comma == std::string_view::npos) return true;

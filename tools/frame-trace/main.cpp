@@ -21,6 +21,7 @@
 #include "platform/sound_recording.h"
 #include "tools/frame-trace/key_script.h"
 #include "tools/frame-trace/trace_format.h"
+#include "tools/trace-support/trace_numbers.h"
 #include "tools/trace-support/trace_output.h"
 
 namespace {
@@ -79,5 +80,5 @@ int main(int argc, char** argv) {
 
   RecordDrawCalls(nullptr);
   RecordSoundCalls(nullptr);
-  return 0;
+  return output.Finish("frame-trace") ? 0 : 1;
 }

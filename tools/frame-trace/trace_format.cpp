@@ -1,9 +1,9 @@
 #include "tools/frame-trace/trace_format.h"
 
-#include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <variant>
+
+#include "tools/trace-support/trace_numbers.h"
 
 namespace {
 
@@ -14,11 +14,8 @@ void AppendNumber(std::string& out, float value) {
 }
 
 void AppendBits(std::string& out, float value) {
-  std::uint32_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  char text[16];
-  std::snprintf(text, sizeof text, " %08x", static_cast<unsigned>(bits));
-  out += text;
+  out += ' ';
+  out += FloatBits(value);
 }
 
 void AppendInt(std::string& out, int value) {

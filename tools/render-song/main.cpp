@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <string>
 
 #include "song_render.h"
-#include "wav_writing.h"
+#include "tools/output-file/output_file.h"
+#include "tools/output-file/wav_file.h"
 
 int main(int argc, char** argv) {
   constexpr int kSampleRate = 44100;
@@ -38,8 +40,8 @@ int main(int argc, char** argv) {
       std::cerr << argv[1] << ": no song to play (missing or empty)\n";
       return 1;
   }
-  if (!WriteStereoWav(argv[2], kSampleRate, mix)) {
-    std::cerr << argv[2] << ": cannot be written\n";
+  if (const std::string failure = WriteOutputFile(argv[2], EncodeWav(kSampleRate, 2, mix)); !failure.empty()) {
+    std::cerr << argv[2] << ": cannot be written (" << failure << ")\n";
     return 1;
   }
   return 0;

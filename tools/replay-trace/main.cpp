@@ -16,6 +16,7 @@
 #include "platform/sound_recording.h"
 #include "replay/zorv_play.h"
 #include "tools/replay-trace/trace_lines.h"
+#include "tools/trace-support/trace_numbers.h"
 #include "tools/trace-support/trace_output.h"
 
 namespace {
@@ -55,5 +56,5 @@ int main(int argc, char** argv) {
     output.FlushWhenFull();
   }
   RecordSoundCalls(nullptr);
-  return 0;
+  return output.Finish("replay-trace") ? 0 : 1;
 }

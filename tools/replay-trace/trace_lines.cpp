@@ -1,18 +1,8 @@
 #include "tools/replay-trace/trace_lines.h"
 
-#include <cstdint>
-#include <cstdio>
-#include <cstring>
+#include "tools/trace-support/trace_numbers.h"
 
 namespace {
-
-void AppendBits(std::string& text, float value) {
-  std::uint32_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  char hex[9];
-  std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(bits));
-  text += hex;
-}
 
 // Voices play only the player's own waves, so every sound that is not null has an entry.
 std::string WaveEntry(const c_Sound* sound, const c_zorvPlay& player) {
@@ -31,11 +21,11 @@ void AppendSoundCall(std::string& text, const SoundCall& call, const c_zorvPlay&
   switch (call.kind) {
     case SoundCall::Kind::kGain:
       text += "gain " + channel + " ";
-      AppendBits(text, call.value);
+      text += FloatBits(call.value);
       break;
     case SoundCall::Kind::kPitch:
       text += "pitch " + channel + " ";
-      AppendBits(text, call.value);
+      text += FloatBits(call.value);
       break;
     case SoundCall::Kind::kPlay:
       text += "play " + channel + " " + WaveEntry(call.sound, player) + " " + std::to_string(call.flags);

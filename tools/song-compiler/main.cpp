@@ -1,13 +1,14 @@
 // song-compiler SOURCE.song OUT.dat: turns a readable song source into the
 // song file the replay loads. A mistake in the source is reported as
 // "file:line: what" on standard error with exit code 1; nothing is written.
+// A failed write leaves OUT.dat as it was (see output_file.h).
 
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "song_file.h"
+#include "tools/output-file/output_file.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -29,12 +30,8 @@ int main(int argc, char** argv) {
     std::cerr << error.what() << "\n";
     return 1;
   }
-  std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) {
-    std::cerr << argv[2] << ": cannot be written\n";
-    std::remove(argv[2]);
+  if (const std::string failure = WriteOutputFile(argv[2], bytes); !failure.empty()) {
+    std::cerr << argv[2] << ": cannot be written (" << failure << ")\n";
     return 1;
   }
   return 0;

@@ -5,9 +5,7 @@
 namespace {
 
 constexpr char kTag[] = "ZRV1";
-constexpr int kOrderEntries = 256;
-constexpr int kStoredInstrumentValues = 249;
-constexpr int kNamedInstruments = 31;
+static_assert(sizeof kTag - 1 == kPositionsAt, "the tag fills the header");
 
 char Byte(int value) { return static_cast<char>(static_cast<unsigned char>(value)); }
 
@@ -23,34 +21,38 @@ bool ReadsOneCharacterPerByte(const std::string& bytes) {
 
 std::string LayOutSongFile(const SongSource& song, const std::string& file) {
   const int m = static_cast<int>(song.patterns.size());
-  std::string bytes(kTag, 4);
-  bytes += Byte(static_cast<int>(song.order.size()));
-  bytes += Byte(song.speed);
-  bytes += Byte(m);
+  std::string bytes(static_cast<size_t>(SongFileLength(m)), '\0');
+  const auto put = [&bytes](int at, char value) { bytes[static_cast<size_t>(at)] = value; };
 
-  for (int block = 0; block < 16; ++block) {
-    const int voice = block % kVoices;
-    for (const SongPattern& pattern : song.patterns) {
-      for (const SongRow& row : pattern) {
-        const SongCell& cell = row[voice];
-        const char columns[] = {cell.note, cell.volume, cell.instrument, cell.octave};
-        bytes += columns[block / kVoices];
+  bytes.replace(0, kPositionsAt, kTag);
+  put(kPositionsAt, Byte(static_cast<int>(song.order.size())));
+  put(kSpeedAt, Byte(song.speed));
+  put(kStoredPatternsAt, Byte(m));
+
+  int row = 0;  // counted over all stored patterns
+  for (const SongPattern& pattern : song.patterns) {
+    for (const SongRow& cells : pattern) {
+      for (int voice = 0; voice < kVoices; ++voice) {
+        const SongCell& cell = cells[voice];
+        put(ColumnBlockStart(m, ColumnBlock(noteField, voice)) + row, cell.note);
+        put(ColumnBlockStart(m, ColumnBlock(volumeField, voice)) + row, cell.volume);
+        put(ColumnBlockStart(m, ColumnBlock(instrumentField, voice)) + row, cell.instrument);
+        put(ColumnBlockStart(m, ColumnBlock(octaveField, voice)) + row, cell.octave);
       }
+      ++row;
     }
   }
 
-  for (int position = 0; position < kOrderEntries; ++position)
-    bytes += Byte(position < static_cast<int>(song.order.size()) ? song.order[position] : 0);
-
-  for (int i = 0; i < kStoredInstrumentValues; ++i) {
-    const int instrument = i / kInstrumentValues;
-    bytes += Byte(instrument < kInstruments ? song.instruments[instrument].values[i % kInstrumentValues] : 0);
-  }
+  // Order entries past the song's positions, and instruments it cannot name, stay 0.
+  for (size_t position = 0; position < song.order.size(); ++position)
+    put(OrderListStart(m) + static_cast<int>(position), Byte(song.order[position]));
+  for (int i = 0; i < kInstrumentTableLength && i / kInstrumentValues < kInstruments; ++i)
+    put(InstrumentTableStart(m) + i, Byte(song.instruments[i / kInstrumentValues].values[i % kInstrumentValues]));
 
   for (int k = 1; k <= kNamedInstruments; ++k) {
     std::string name = k < kInstruments ? song.instruments[k].name : std::string();
     name.resize(kNameLength, ' ');
-    bytes += name;
+    bytes.replace(InstrumentNameStart(m, k), kNameLength, name);
   }
 
   if (!ReadsOneCharacterPerByte(bytes))

@@ -1,8 +1,6 @@
 #pragma once
-// Lays a song source out as the bytes of a song file, as the replay's loader
-// reads them: a 7-byte header ("ZRV1", positions, speed, stored patterns m),
-// 16 column blocks of 32m rows, the 256-entry order list, 249 instrument
-// values and 31 names of 21 characters: 1163 + 512m bytes in all.
+// Lays a song source out as the bytes of a song file (replay/song_format.h),
+// with "ZRV1" as its header characters.
 //
 //   std::string bytes = LayOutSongFile(ReadSongSource(text, file), file);
 //

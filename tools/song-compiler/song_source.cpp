@@ -4,10 +4,11 @@
 
 namespace {
 
-constexpr std::string_view kNoteKeys = "ysxdcvgbhnjmq2w3er5t6z7ui9o0p";
-constexpr std::string_view kNoteSigns = ".<+#-";
-// A note sounds only while its code plus 12 per octave stays at most this.
-constexpr int kHighestNote = 67;
+constexpr std::string_view kNoteKeyText = kNoteKeys;
+constexpr char kNoteSigns[] = {kEmptyNoteSign, kNoteOffSign, kSlideDownSign, kSlideUpSign, kPatternBreakSign, '\0'};
+constexpr std::string_view kNoteSignText = kNoteSigns;
+// The player sounds code - 24 + 12 per octave up to its highest playable note.
+constexpr int kHighestKeyNumber = kHighestPlayableNote + 24;
 
 struct Token {
   std::string text;
@@ -23,12 +24,11 @@ struct ValueName {
 
 constexpr int kAlternate = -1;
 constexpr int kDepth = -2;
-constexpr int kModulation = 3;
 
 constexpr ValueName kValueNames[] = {
-    {"wave", 0, 1, 7},        {"detune", 1, 0, 255}, {"drop", 2, 0, 255},    {"alternate", kAlternate, 0, 15},
-    {"depth", kDepth, 0, 15}, {"decay", 4, 1, 255},  {"arpstep", 5, 0, 255}, {"arp2", 6, 0, 255},
-    {"arp3", 7, 0, 255},
+    {"wave", instWaveform, 1, 7},     {"detune", instDetune, 0, 255}, {"drop", instPitchDrop, 0, 255},
+    {"alternate", kAlternate, 0, 15}, {"depth", kDepth, 0, 15},       {"decay", instDecayTime, 1, 255},
+    {"arpstep", instArpStep, 0, 255}, {"arp2", instArpNote2, 0, 255}, {"arp3", instArpNote3, 0, 255},
 };
 
 bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
@@ -160,9 +160,9 @@ class SourceReader {
       if (i + 1 >= tokens.size()) Fail(std::string(value->name) + " has no number");
       const int number = Number(tokens[i + 1], value->name, value->lowest, value->highest);
       if (value->index == kAlternate)
-        instrument.values[kModulation] += number * 16;
+        instrument.values[instModulation] += number * 16;
       else if (value->index == kDepth)
-        instrument.values[kModulation] += number;
+        instrument.values[instModulation] += number;
       else
         instrument.values[value->index] = number;
     }
@@ -214,7 +214,7 @@ class SourceReader {
     SongCell out;
     const std::string where = " in voice " + std::to_string(voice);
     const char note = cell[0];
-    if (kNoteKeys.find(note) == std::string_view::npos && kNoteSigns.find(note) == std::string_view::npos)
+    if (kNoteKeyText.find(note) == std::string_view::npos && kNoteSignText.find(note) == std::string_view::npos)
       Fail("unknown note '" + std::string(1, note) + "'" + where);
     out.note = note;
     const auto digit = [&](char c, const char* what, bool hex) {
@@ -229,11 +229,12 @@ class SourceReader {
     out.octave = digit(cell[3], "octave", false);
     const int instrument = HexValue(out.instrument);
     if (instrument != 0 && !firstUse_[instrument]) firstUse_[instrument] = line_;
-    const size_t code = kNoteKeys.find(note);
+    const size_t code = kNoteKeyText.find(note);
     const int octave = out.octave - '0';
-    if (code != std::string_view::npos && static_cast<int>(code) + 12 * octave > kHighestNote)
+    if (code != std::string_view::npos && static_cast<int>(code) + 12 * octave > kHighestKeyNumber)
       Fail("note '" + std::string(1, note) + "' at octave " + std::to_string(octave) + where +
-           " is too high to play (its key number plus 12 per octave must be at most 67)");
+           " is too high to play (its key number plus 12 per octave must be at most " +
+           std::to_string(kHighestKeyNumber) + ")");
     return out;
   }
 

@@ -25,9 +25,9 @@
 //
 // A row holds four cells, voices 0 to 3, each of four characters: note, volume
 // (hex), instrument (hex) and octave (decimal); "." in a digit place means 0.
-// Notes are the replay's keys: y s x d c v g b h n j m q 2 w 3 e r 5 t 6 z 7 u
-// i 9 o 0 p (semitones 0 to 28), "." empty, "<" note off, "+" slide down,
-// "#" slide up, "-" pattern break. A pattern has 32 rows, or fewer when its
+// Notes are the replay's note keys and signs (replay/song_format.h): keys for
+// semitones 0 to 28, "." empty, "<" note off, "+" slide down, "#" slide up,
+// "-" pattern break. A pattern has 32 rows, or fewer when its
 // last row breaks. Patterns are numbered 0, 1, 2 ... in order; instrument 0
 // is never defined, so an instrument digit 0 changes nothing.
 
@@ -37,21 +37,21 @@
 #include <string_view>
 #include <vector>
 
+#include "replay/instrument_values.h"
+#include "replay/song_format.h"
+
 // The message is "file:line: what is wrong", or "file: ..." for the song as a whole.
 class SongSourceError : public std::runtime_error {
  public:
   SongSourceError(const std::string& file, int line, const std::string& what);
 };
 
-constexpr int kRowsPerPattern = 32;
-constexpr int kVoices = 4;
+// Instrument digits are one hexadecimal digit.
 constexpr int kInstruments = 16;
-constexpr int kInstrumentValues = 8;
-constexpr int kNameLength = 21;
 
 // One voice in one row, as the characters the song file stores.
 struct SongCell {
-  char note = '.';
+  char note = kEmptyNoteSign;
   char volume = '0';
   char instrument = '0';
   char octave = '0';

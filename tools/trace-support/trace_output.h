@@ -1,33 +1,28 @@
 #pragma once
-// What the two trace tools share: a buffered standard output (a trace may run
-// to millions of lines) and the reading of their counts.
+// A trace's standard output: a trace may run to millions of lines, so lines
+// are appended to Text() and reach standard output in large writes.
+//
+//   TraceOutput output;
+//   output.Text() += "tick 1\n";
+//   output.FlushWhenFull();
+//   return output.Finish("replay-trace") ? 0 : 1;
+//
+// A tool that cannot write its trace must not exit as if it had: Finish says
+// whether every line got there.
 
-#include <charconv>
-#include <cstdio>
 #include <string>
-#include <string_view>
 
-// Lines are appended to Text(); they reach standard output in large writes.
 class TraceOutput {
  public:
-  ~TraceOutput() { Flush(); }
   std::string& Text() { return text_; }
-  void FlushWhenFull() {
-    if (text_.size() >= kFlushSize) Flush();
-  }
+  void FlushWhenFull();
+  // Writes what is left. False, after a line on standard error that names the
+  // tool and the reason, when any part of the trace did not reach standard output.
+  bool Finish(const char* tool);
 
  private:
-  static constexpr size_t kFlushSize = 1 << 16;
-  void Flush() {
-    std::fwrite(text_.data(), 1, text_.size(), stdout);
-    text_.clear();
-  }
-  std::string text_;
-};
+  void Flush();
 
-// A whole decimal number of 0 or more, nothing before or after it.
-inline bool ParseCount(std::string_view text, int& count) {
-  const char* end = text.data() + text.size();
-  const auto [last, error] = std::from_chars(text.data(), end, count);
-  return !text.empty() && error == std::errc() && last == end && count >= 0;
-}
+  std::string text_;
+  int error_ = 0;  // errno of the first failed write
+};
