@@ -1,46 +1,16 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "intro/song_table.h"
+#include "support/tool_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path BinFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
-
-struct ToolRun {
-  int status;
-  std::vector<std::string> lines;
-};
-
-ToolRun RunTool(const fs::path& tool, const std::string& arguments) {
-  const std::string command = "'" + tool.string() + "' " + arguments + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  ToolRun run{-1, {}};
-  if (!pipe) return run;
-  std::string line;
-  char buffer[4096];
-  while (std::fgets(buffer, sizeof buffer, pipe)) {
-    line += buffer;
-    if (!line.empty() && line.back() == '\n') {
-      line.pop_back();
-      run.lines.push_back(line);
-      line.clear();
-    }
-  }
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
 
 // The lines of pass `frame` (from its "frame N" line up to the next one).
 std::vector<std::string> Pass(const std::vector<std::string>& lines, int frame) {
@@ -56,12 +26,12 @@ bool Has(const std::vector<std::string>& lines, const std::string& wanted) {
 }
 
 TEST(FrameTrace, TracesTheFirstFramesInCallOrder) {
-  const ToolRun run = RunTool(BinFolder() / "frame-trace", "2");
+  const ToolRun run = RunTool("frame-trace", "2");
   ASSERT_EQ(run.status, 0);
-  ASSERT_GE(run.lines.size(), 2u);
-  EXPECT_EQ(run.lines[0], "font small") << "Create selects the small font";
+  ASSERT_GE(run.Lines().size(), 2u);
+  EXPECT_EQ(run.Lines()[0], "font small") << "Create selects the small font";
 
-  const std::vector<std::string> first = Pass(run.lines, 1);
+  const std::vector<std::string> first = Pass(run.Lines(), 1);
   ASSERT_GE(first.size(), 10u);
   const std::vector<std::string> opening(first.begin(), first.begin() + 10);
   EXPECT_EQ(opening, (std::vector<std::string>{
@@ -82,14 +52,14 @@ TEST(FrameTrace, TracesTheFirstFramesInCallOrder) {
   EXPECT_TRUE(Has(first, "text 0 20 \"   press f1-f12 to select a song !\""));
   EXPECT_EQ(first.back(), "picture scanlines.png 00000000 00000000");
 
-  const std::vector<std::string> second = Pass(run.lines, 2);
+  const std::vector<std::string> second = Pass(run.Lines(), 2);
   ASSERT_GE(second.size(), 5u);
   EXPECT_EQ(second[4], "region stars.png c1000000 43080000 0 0 640 160") << "the strips moved on by 4";
 }
 
 TEST(FrameTrace, ScriptedKeysChangeTheSongBeforeTheNextFrame) {
-  const ToolRun plain = RunTool(BinFolder() / "frame-trace", "3");
-  const ToolRun keyed = RunTool(BinFolder() / "frame-trace", "3 --keys 2:114");
+  const ToolRun plain = RunTool("frame-trace", "3");
+  const ToolRun keyed = RunTool("frame-trace", "3 --keys 2:114");
   ASSERT_EQ(keyed.status, 0);
   const auto nowPlaying = [](const std::vector<std::string>& pass) {
     for (const std::string& line : pass) {
@@ -97,23 +67,24 @@ TEST(FrameTrace, ScriptedKeysChangeTheSongBeforeTheNextFrame) {
     }
     return std::string();
   };
-  EXPECT_EQ(nowPlaying(Pass(keyed.lines, 2)), nowPlaying(Pass(plain.lines, 2))) << "update 2 comes after frame 2";
-  EXPECT_EQ(nowPlaying(Pass(keyed.lines, 3)), std::string("text 0 420 \" now playing... ") + songTable[2].title + "\"");
+  EXPECT_EQ(nowPlaying(Pass(keyed.Lines(), 2)), nowPlaying(Pass(plain.Lines(), 2))) << "update 2 comes after frame 2";
+  EXPECT_EQ(nowPlaying(Pass(keyed.Lines(), 3)),
+            std::string("text 0 420 \" now playing... ") + songTable[2].title + "\"");
 }
 
 TEST(FrameTrace, RefusesBadArgumentsWithUsage) {
   for (const char* arguments : {"", "x", "-1", "2 --keys", "2 --keys 0:114", "2 --frames 3"}) {
-    const ToolRun run = RunTool(BinFolder() / "frame-trace", arguments);
+    const ToolRun run = RunTool("frame-trace", arguments);
     EXPECT_EQ(run.status, 2) << "'" << arguments << "'";
-    EXPECT_TRUE(run.lines.empty()) << "'" << arguments << "'";
+    EXPECT_TRUE(run.Lines().empty()) << "'" << arguments << "'";
   }
 }
 
 // A copy of the tool beside a data folder that lacks the ball and the small
 // font's strip: the program finds its data beside its own executable.
 TEST(FrameTrace, MissingPictureAndStripLeaveNullsAndTheRestLoads) {
-  const fs::path folder = fs::temp_directory_path() / ("frame-trace-missing-" + std::to_string(getpid()));
-  fs::remove_all(folder);
+  const TempFolder scratch;
+  const fs::path& folder = scratch.Path();
   fs::create_directories(folder / "data");
   fs::copy_file(BinFolder() / "frame-trace", folder / "frame-trace");
   const fs::path realData = fs::canonical(BinFolder() / "data");
@@ -122,12 +93,11 @@ TEST(FrameTrace, MissingPictureAndStripLeaveNullsAndTheRestLoads) {
     if (name != "ball.png" && name != "fonti.png") fs::create_symlink(entry.path(), folder / "data" / name);
   }
 
-  const ToolRun run = RunTool(folder / "frame-trace", "2");
-  fs::remove_all(folder);
+  const ToolRun run = RunProgram(folder / "frame-trace", "2");
   ASSERT_EQ(run.status, 0);
-  const std::vector<std::string> pass = Pass(run.lines, 2);
-  EXPECT_EQ(run.lines[0], "font default");
-  EXPECT_FALSE(Has(run.lines, "font small"));
+  const std::vector<std::string> pass = Pass(run.Lines(), 2);
+  EXPECT_EQ(run.Lines()[0], "font default");
+  EXPECT_FALSE(Has(run.Lines(), "font small"));
   EXPECT_EQ(std::count_if(pass.begin(), pass.end(),
                           [](const std::string& line) { return line.rfind("picture null ", 0) == 0; }),
             36)
@@ -140,16 +110,9 @@ TEST(FrameTrace, MissingPictureAndStripLeaveNullsAndTheRestLoads) {
 }
 
 TEST(FrameTrace, FailsWithAMessageWhenItsOutputCannotBeWritten) {
-  const fs::path errors = fs::temp_directory_path() / ("frame-trace-errors-" + std::to_string(getpid()));
-  const std::string command =
-      "'" + (BinFolder() / "frame-trace").string() + "' 2 >/dev/full 2>'" + errors.string() + "'";
-  const int status = std::system(command.c_str());
-  std::ifstream in(errors);
-  std::string message;
-  std::getline(in, message);
-  fs::remove(errors);
-  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
-  EXPECT_EQ(message.rfind("frame-trace: standard output cannot be written", 0), 0u) << message;
+  const ToolRun run = RunTool("frame-trace", "2 >/dev/full");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.errors.rfind("frame-trace: standard output cannot be written", 0), 0u) << run.errors;
 }
 
 }  // namespace

@@ -5,43 +5,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "replay/song_builder.h"
-#include "support/temp_folder.h"
+#include "support/tool_run.h"
 #include "tools/trace-support/trace_numbers.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
-
-fs::path BinFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
-
-struct ToolRun {
-  int status;
-  Lines lines;
-};
-
-ToolRun RunTool(const fs::path& tool, const std::string& arguments) {
-  const std::string command = "'" + tool.string() + "' " + arguments + " 2>/dev/null";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), &pclose);
-  ToolRun run{-1, {}};
-  if (!pipe) return run;
-  std::string text;
-  char chunk[4096];
-  size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, pipe.get())) > 0) text.append(chunk, got);
-  const int status = pclose(pipe.release());
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) run.lines.push_back(line);
-  return run;
-}
 
 // A tiny 8-bit mono PCM WAV file of 64 samples.
 std::string WavFile() {
@@ -67,7 +41,7 @@ TEST(ReplayTrace, PrintsEveryCallOfEveryTickWithTheRestartAfterItsTickLine) {
   const std::u16string song =
       SongBuilder(1).Speed(1).Instrument(1, {3, 100, 0, 0, 1, 0, 0, 0}).Row(0, 0, 0, u'i', u'8', u'1').Units();
   const fs::path file = scratch.Write("song.dat", SingleByteFile(song));
-  const ToolRun run = RunTool(BinFolder() / "replay-trace", "'" + file.string() + "' 4 --restart-at 3");
+  const ToolRun run = RunTool("replay-trace", Quoted(file) + " 4 --restart-at 3");
   ASSERT_EQ(run.status, 0);
 
   // Speed 1: the row is read on tick 2, and again on tick 4, the second tick after the restart.
@@ -87,7 +61,7 @@ TEST(ReplayTrace, PrintsEveryCallOfEveryTickWithTheRestartAfterItsTickLine) {
   add({"tick 4"});
   add(rowCalls);
   add(TickCalls(low, FloatBits(1.0f - 0.1f), "3f800000", "3f900000"));
-  EXPECT_EQ(run.lines, expected);
+  EXPECT_EQ(run.Lines(), expected);
 }
 
 // Voice v plays instrument v + 1, whose waveform pair covers all eight waves.
@@ -128,10 +102,10 @@ TEST(ReplayTrace, AMissingSampleLeavesOnlyItsWaveNull) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const ToolRun run = RunTool(c.tool, "'" + file.string() + "' 2");
+    const ToolRun run = RunProgram(c.tool, Quoted(file) + " 2");
     ASSERT_EQ(run.status, 0);
     Lines plays;
-    for (const std::string& line : run.lines) {
+    for (const std::string& line : run.Lines()) {
       if (line.rfind("play", 0) == 0) plays.push_back(line);
     }
     EXPECT_EQ(plays, c.plays);
@@ -139,10 +113,10 @@ TEST(ReplayTrace, AMissingSampleLeavesOnlyItsWaveNull) {
 }
 
 TEST(ReplayTrace, MissingSongPlaysSilence) {
-  const ToolRun run = RunTool(BinFolder() / "replay-trace", "/nonexistent/song.dat 40");
+  const ToolRun run = RunTool("replay-trace", "/nonexistent/song.dat 40");
   ASSERT_EQ(run.status, 0);
-  ASSERT_EQ(run.lines.size(), 40u * 17u);
-  for (const std::string& line : run.lines) {
+  ASSERT_EQ(run.Lines().size(), 40u * 17u);
+  for (const std::string& line : run.Lines()) {
     const bool silentGain = line.rfind("gain", 0) == 0 && line.substr(7) == "00000000";
     EXPECT_TRUE(line.rfind("tick", 0) == 0 || line.rfind("pitch", 0) == 0 || silentGain) << line;
   }
@@ -152,24 +126,18 @@ TEST(ReplayTrace, RejectsBadArgumentsWithUsage) {
   for (const char* arguments : {"", "song.dat", "song.dat -1", "song.dat 1x", "song.dat 5 --restart-at",
                                 "song.dat 5 --restart-at 0", "song.dat 5 --restart 2", "song.dat 5 6"}) {
     SCOPED_TRACE(arguments);
-    const ToolRun run = RunTool(BinFolder() / "replay-trace", arguments);
+    const ToolRun run = RunTool("replay-trace", arguments);
     EXPECT_EQ(run.status, 2);
-    EXPECT_TRUE(run.lines.empty());
+    EXPECT_TRUE(run.Lines().empty());
   }
 }
 
 TEST(ReplayTrace, FailsWithAMessageWhenItsOutputCannotBeWritten) {
   TempFolder scratch;
   const std::string song = scratch.Write("song.dat", SingleByteFile(SongBuilder(1).Units()));
-  const std::string errors = scratch.Path("errors.txt");
-  const std::string command =
-      "'" + (BinFolder() / "replay-trace").string() + "' '" + song + "' 100 >/dev/full 2>'" + errors + "'";
-  const int status = std::system(command.c_str());
-  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
-  std::ifstream in(errors);
-  std::string message;
-  std::getline(in, message);
-  EXPECT_EQ(message.rfind("replay-trace: standard output cannot be written", 0), 0u) << message;
+  const ToolRun run = RunTool("replay-trace", Quoted(song) + " 100 >/dev/full");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.errors.rfind("replay-trace: standard output cannot be written", 0), 0u) << run.errors;
 }
 
 }  // namespace

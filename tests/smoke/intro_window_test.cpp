@@ -2,7 +2,9 @@
 // to close as a window manager would, and checks how it ends.
 
 #include <gtest/gtest.h>
-// Xlib after gtest: its None macro breaks gtest's headers.
+
+#include "support/bin_folder.h"
+// Xlib after the others: its None macro breaks gtest's headers.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -22,13 +24,6 @@ extern char** environ;
 namespace {
 
 constexpr char kTitle[] = "Tarvolin Intro 01 by Orvek/tvl";
-
-std::string BinFolder() {
-  char path[4096];
-  const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-  std::string exe(path, length > 0 ? static_cast<size_t>(length) : 0);
-  return exe.substr(0, exe.rfind('/'));
-}
 
 // Other tests open and close windows on the same display meanwhile: a window
 // that vanishes during the walk is an error to ignore, not a reason to exit.
@@ -97,7 +92,7 @@ TEST(IntroWindow, OpensTitledFixedSizeWindowAndExitsCleanlyWhenClosed) {
   if (!display) GTEST_SKIP() << "no X display";
   XSetErrorHandler(IgnoreXError);
 
-  const std::string program = BinFolder() + "/intro";
+  const std::string program = (BinFolder() / "intro").string();
   char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
   ChildGuard child;
   ASSERT_EQ(posix_spawn(&child.pid, program.c_str(), nullptr, nullptr, argv, environ), 0);

@@ -1,18 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "intro/song_table.h"
 #include "song_file.h"
-#include "test_files.h"
+#include "support/bin_folder.h"
+#include "support/whole_file.h"
 
 namespace {
-
-std::string SourceRoot() {
-  const char* root = std::getenv("INTRO_SOURCE_DIR");
-  return root ? root : "..";
-}
 
 // "songs/neonrise.dat" -> "neonrise"
 std::string Stem(const SongEntry& entry) {
@@ -23,19 +18,20 @@ std::string Stem(const SongEntry& entry) {
 class CommittedSongTest : public testing::TestWithParam<int> {
  protected:
   const SongEntry& entry = songTable[GetParam()];
-  const std::string source = SourceRoot() + "/tools/song-compiler/songs/" + Stem(entry) + ".song";
+  // The build links the song sources and the data folder beside the test program.
+  const std::string source = (BinFolder() / "song-sources" / (Stem(entry) + ".song")).string();
 };
 
 TEST_P(CommittedSongTest, RecompilesToTheCommittedBytes) {
-  const std::string text = ReadAll(source);
+  const std::string text = ReadWholeFile(source);
   ASSERT_FALSE(text.empty()) << source;
-  const std::string committed = ReadAll(SourceRoot() + "/data/" + entry.file);
+  const std::string committed = ReadWholeFile(BinFolder() / "data" / entry.file);
   ASSERT_FALSE(committed.empty()) << entry.file;
   EXPECT_TRUE(CompileSong(text, source) == committed) << entry.file << " is not what " << source << " compiles to";
 }
 
 TEST_P(CommittedSongTest, CarriesTheTitleOfItsKey) {
-  EXPECT_EQ(ReadSongSource(ReadAll(source), source).title, entry.title);
+  EXPECT_EQ(ReadSongSource(ReadWholeFile(source), source).title, entry.title);
 }
 
 INSTANTIATE_TEST_SUITE_P(SongTable, CommittedSongTest, testing::Range(0, 12),

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
+#include <filesystem>
 #include <string>
 
-#include "test_files.h"
+#include "support/tool_run.h"
 
 namespace {
 
@@ -15,10 +15,10 @@ uint32_t Little(const std::string& bytes, size_t at, int count) {
 }
 
 TEST(RenderSongTool, WritesHalfASecondOfStereoAt44100) {
-  const std::string wav = testing::TempDir() + "half.wav";
-  const std::string errors = testing::TempDir() + "render_half_errors.txt";
-  ASSERT_EQ(RunTool("render-song", "songs/neonrise.dat " + wav + " 0.5", errors), 0) << ReadAll(errors);
-  const std::string bytes = ReadAll(wav);
+  const TempFolder folder;
+  const ToolRun run = RunTool("render-song", "songs/neonrise.dat " + Quoted(folder.Path("half.wav")) + " 0.5");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const std::string bytes = folder.Read("half.wav");
   const uint32_t frames = 22050;
   ASSERT_EQ(bytes.size(), 44 + frames * 4);
   EXPECT_EQ(bytes.substr(0, 4), "RIFF");
@@ -36,14 +36,14 @@ TEST(RenderSongTool, WritesHalfASecondOfStereoAt44100) {
 }
 
 TEST(RenderSongTool, RefusesAMissingSongAndBadArguments) {
-  const std::string wav = testing::TempDir() + "none.wav";
-  const std::string errors = testing::TempDir() + "render_missing_errors.txt";
-  std::remove(wav.c_str());
-  EXPECT_EQ(RunTool("render-song", "songs/no-such-song.dat " + wav + " 1", errors), 1);
-  EXPECT_EQ(ReadAll(errors), "songs/no-such-song.dat: no song to play (missing or empty)\n");
-  EXPECT_FALSE(std::ifstream(wav).good());
-  EXPECT_EQ(RunTool("render-song", "songs/neonrise.dat " + wav + " soon", errors), 2);
-  EXPECT_EQ(RunTool("render-song", "songs/neonrise.dat " + wav, errors), 2);
+  const TempFolder folder;
+  const std::string wav = Quoted(folder.Path("none.wav"));
+  const ToolRun missing = RunTool("render-song", "songs/no-such-song.dat " + wav + " 1");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.errors, "songs/no-such-song.dat: no song to play (missing or empty)\n");
+  EXPECT_FALSE(std::filesystem::exists(folder.Path("none.wav")));
+  EXPECT_EQ(RunTool("render-song", "songs/neonrise.dat " + wav + " soon").status, 2);
+  EXPECT_EQ(RunTool("render-song", "songs/neonrise.dat " + wav).status, 2);
 }
 
 }  // namespace

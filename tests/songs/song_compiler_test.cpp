@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 #include <string>
 
 #include "platform/runtime/object.h"
 #include "replay/zorv_play.h"
 #include "song_file.h"
-#include "test_files.h"
+#include "support/tool_run.h"
 
 namespace {
 
@@ -79,8 +77,8 @@ TEST(SongLayout, PlacesEverySectionWhereTheLoaderReadsIt) {
 }
 
 TEST(SongLayout, LoadsIntoThePlayerAsCompiled) {
-  const std::string path = testing::TempDir() + "small_for_player.dat";
-  WriteAll(path, CompileSong(kSmallSong, "small.song"));
+  const TempFolder folder;
+  const std::string path = folder.Write("small.dat", CompileSong(kSmallSong, "small.song"));
   Root<c_zorvPlay> player = AllocateObject<c_zorvPlay>();
   ASSERT_TRUE(StringsEqual(player->LoadSong(MakeString(path)), MakeString("File Loaded...")));
   EXPECT_EQ(player->songRows, 3 * 32);
@@ -223,35 +221,33 @@ INSTANTIATE_TEST_SUITE_P(
                      "byte; change one of them"}),
     [](const testing::TestParamInfo<BrokenSource>& info) { return std::string(info.param.what); });
 
-// Each test names its own files: ctest runs the tests side by side in one folder.
-int RunCompiler(const std::string& arguments, const std::string& errors) {
-  return RunTool("song-compiler", arguments, errors);
-}
-
 TEST(SongCompilerTool, WritesTheSongFile) {
-  const std::string folder = testing::TempDir();
-  WriteAll(folder + "small.song", kSmallSong);
-  std::remove((folder + "small.dat").c_str());
-  ASSERT_EQ(RunCompiler(folder + "small.song " + folder + "small.dat", folder + "small_errors.txt"), 0);
-  EXPECT_EQ(ReadAll(folder + "small.dat"), CompileSong(kSmallSong, "small.song"));
-  EXPECT_EQ(ReadAll(folder + "small_errors.txt"), "");
+  const TempFolder folder;
+  const std::string source = folder.Write("small.song", kSmallSong);
+  const ToolRun run = RunTool("song-compiler", Quoted(source) + " " + Quoted(folder.Path("small.dat")));
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(folder.Read("small.dat"), CompileSong(kSmallSong, "small.song"));
+  EXPECT_EQ(run.errors, "");
 }
 
 TEST(SongCompilerTool, ReportsAMistakeAndWritesNothing) {
-  const std::string folder = testing::TempDir();
-  WriteAll(folder + "broken.song", WithLine(6, "i81. .... k... ...."));
-  std::remove((folder + "broken.dat").c_str());
-  EXPECT_EQ(RunCompiler(folder + "broken.song " + folder + "broken.dat", folder + "broken_errors.txt"), 1);
-  EXPECT_EQ(ReadAll(folder + "broken_errors.txt"), folder + "broken.song:6: unknown note 'k' in voice 2\n");
-  EXPECT_FALSE(std::ifstream(folder + "broken.dat").good());
+  const TempFolder folder;
+  const std::string source = folder.Write("broken.song", WithLine(6, "i81. .... k... ...."));
+  const ToolRun run = RunTool("song-compiler", Quoted(source) + " " + Quoted(folder.Path("broken.dat")));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.errors, source + ":6: unknown note 'k' in voice 2\n");
+  EXPECT_FALSE(std::filesystem::exists(folder.Path("broken.dat")));
 }
 
 TEST(SongCompilerTool, RejectsAMissingSourceAndWrongArguments) {
-  const std::string folder = testing::TempDir();
-  EXPECT_EQ(RunCompiler(folder + "absent.song " + folder + "absent.dat", folder + "absent_errors.txt"), 1);
-  EXPECT_EQ(ReadAll(folder + "absent_errors.txt"), folder + "absent.song: cannot be read\n");
-  EXPECT_EQ(RunCompiler("only-one-argument", folder + "absent_errors.txt"), 2);
-  EXPECT_EQ(ReadAll(folder + "absent_errors.txt"), "usage: song-compiler SOURCE.song OUT.dat\n");
+  const TempFolder folder;
+  const ToolRun absent =
+      RunTool("song-compiler", Quoted(folder.Path("absent.song")) + " " + Quoted(folder.Path("absent.dat")));
+  EXPECT_EQ(absent.status, 1);
+  EXPECT_EQ(absent.errors, folder.Path("absent.song") + ": cannot be read\n");
+  const ToolRun oneArgument = RunTool("song-compiler", "only-one-argument");
+  EXPECT_EQ(oneArgument.status, 2);
+  EXPECT_EQ(oneArgument.errors, "usage: song-compiler SOURCE.song OUT.dat\n");
 }
 
 }  // namespace

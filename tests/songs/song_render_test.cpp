@@ -9,9 +9,9 @@
 
 #include "intro/song_table.h"
 #include "platform/runtime/object.h"
-#include "platform/sound_device.h"
 #include "platform/sound_recording.h"
 #include "replay/zorv_play.h"
+#include "support/loopback_device.h"
 
 namespace {
 
@@ -44,14 +44,6 @@ int LoopTicks(const c_zorvPlay& song) {
   return rows * song.speed;
 }
 
-class LoopbackDevice {
- public:
-  LoopbackDevice() = default;
-  ~LoopbackDevice() { CloseSoundDevice(); }
-  LoopbackDevice(const LoopbackDevice&) = delete;
-  LoopbackDevice& operator=(const LoopbackDevice&) = delete;
-};
-
 class SongRenderTest : public testing::TestWithParam<int> {};
 
 TEST_P(SongRenderTest, PlaysItsWholeLoopCleanlyOnAllFourVoices) {
@@ -64,7 +56,7 @@ TEST_P(SongRenderTest, PlaysItsWholeLoopCleanlyOnAllFourVoices) {
   // From the first call to the end of the loop: speed ticks of waiting, then every row once.
   const int ticks = song->speed + loopTicks;
   const int frames = static_cast<int>(static_cast<int64_t>(ticks) * kRate / kTicksPerSecond);
-  LoopbackDevice device;
+  const LoopbackDevice device(kRate);  // closed when the test ends, however it ends
   std::vector<SoundCall> calls;
   std::vector<int16_t> mix;
   RecordSoundCalls(&calls);

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "ogg_bytes.h"
 #include "platform/audio.h"
 #include "platform/runtime/string.h"
+#include "support/temp_folder.h"
 #include "wav_bytes.h"
 
 namespace {
@@ -16,21 +15,12 @@ namespace {
 // Real files in a fresh temporary folder, named by absolute paths.
 class SoundLoadingTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sound_loading_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
   String Write(const std::string& name, const Bytes& bytes) {
-    std::ofstream(folder_ / name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return PathOf(name);
+    return MakeString(folder_.Write(name, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}));
   }
-  String PathOf(const std::string& name) const { return MakeString((folder_ / name).string()); }
+  String PathOf(const std::string& name) const { return MakeString(folder_.Path(name)); }
 
-  std::filesystem::path folder_;
+  TempFolder folder_;
 };
 
 const Bytes kStereo8 = WavFile({1, 2, 11025, 8}, {128, 0, 255, 128, 1, 2});
@@ -111,7 +101,7 @@ TEST_F(SoundLoadingTest, GivesNullSilentlyForWhatItCannotLoad) {
       Write("empty.wav", {}),
       Write("three.ogg", OggEncoder(22050, 3).Encode(Sine(441, 49, 3))),
   };
-  std::filesystem::create_directory(folder_ / "folder.wav");
+  std::filesystem::create_directory(folder_.Path() / "folder.wav");
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
   for (const String& path : paths) EXPECT_EQ(LoadSoundFile(path), nullptr) << path.ToBytes();

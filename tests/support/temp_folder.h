@@ -1,13 +1,16 @@
 #pragma once
 // A fresh folder under the system's temporary folder, removed with everything
 // in it when the object goes. Test programs run side by side, so a random
-// number and a count tell their folders apart.
+// number and a count tell their folders apart; a test writes only inside
+// folders of its own.
 
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 #include <string_view>
+
+#include "support/whole_file.h"
 
 class TempFolder {
  public:
@@ -33,6 +36,8 @@ class TempFolder {
     std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return file.string();
   }
+  // The file's bytes; empty when it does not exist.
+  std::string Read(const std::string& name) const { return ReadWholeFile(path_ / name); }
 
  private:
   static inline int count_ = 0;
