@@ -1,4 +1,3 @@
-#include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
 
@@ -11,73 +10,33 @@
 #include "platform/canvas.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "support/bin_folder.h"
+#include "support/gl_window.h"
 
 namespace {
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 480;
-
-struct Rgb {
-  int r;
-  int g;
-  int b;
-  int Darkest() const { return std::min({r, g, b}); }
-};
-
-// The window's frame, top row first.
+// The window's whole frame, top row first.
 class Frame {
  public:
-  Frame() : rgba_(static_cast<size_t>(kWidth) * kHeight * 4) {
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    std::vector<unsigned char> bottomUp(rgba_.size());
-    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-    const size_t stride = static_cast<size_t>(kWidth) * 4;
-    for (int y = 0; y < kHeight; ++y) {
-      std::copy_n(&bottomUp[static_cast<size_t>(kHeight - 1 - y) * stride], stride,
-                  &rgba_[static_cast<size_t>(y) * stride]);
-    }
-  }
+  Frame() : rgba_(ReadRgba(0, 0, kGlWindowWidth, kGlWindowHeight)) {}
 
   Rgb At(int x, int y) const {
-    const unsigned char* p = &rgba_[(static_cast<size_t>(y) * kWidth + x) * 4];
+    const unsigned char* p = &rgba_[(static_cast<size_t>(y) * kGlWindowWidth + x) * 4];
     return {p[0], p[1], p[2]};
   }
 
   bool Save(const std::filesystem::path& path) const {
-    return stbi_write_png(path.c_str(), kWidth, kHeight, 4, rgba_.data(), kWidth * 4) != 0;
+    return stbi_write_png(path.string().c_str(), kGlWindowWidth, kGlWindowHeight, 4, rgba_.data(),
+                          kGlWindowWidth * 4) != 0;
   }
 
  private:
   std::vector<unsigned char> rgba_;
 };
 
-class GlfwContext {
- public:
-  GlfwContext() {
-    if (!glfwInit()) return;
-    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-    glfwWindowHint(GLFW_RESIZABLE, GLFW_FALSE);
-    glfwWindowHint(GLFW_DOUBLEBUFFER, GLFW_TRUE);
-    glfwWindowHint(GLFW_SAMPLES, 4);
-    window_ = glfwCreateWindow(kWidth, kHeight, "intro frame", nullptr, nullptr);
-    if (window_) glfwMakeContextCurrent(window_);
-  }
-  ~GlfwContext() {
-    if (window_) glfwDestroyWindow(window_);
-    glfwTerminate();
-  }
-  GlfwContext(const GlfwContext&) = delete;
-  GlfwContext& operator=(const GlfwContext&) = delete;
-  bool Ready() const { return window_ != nullptr; }
-
- private:
-  GLFWwindow* window_ = nullptr;
-};
-
 TEST(RenderedFrame, ShowsBackgroundStarsScrollerAndScanlines) {
-  GlfwContext context;
-  ASSERT_TRUE(context.Ready()) << "no OpenGL window: run under xvfb-run";
-  UseOpenGlCanvas(kWidth, kHeight);
+  ASSERT_NE(HiddenGlWindow(), nullptr) << "no OpenGL window: run under xvfb-run";
+  UseOpenGlCanvas(kGlWindowWidth, kGlWindowHeight);
 
   ProgramMain();
   c_App* app = RegisteredApplication();
@@ -96,8 +55,7 @@ TEST(RenderedFrame, ShowsBackgroundStarsScrollerAndScanlines) {
   const Frame frame;
   CloseCanvas();
 
-  const std::filesystem::path saved =
-      std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "frame.png";
+  const std::filesystem::path saved = BinFolder().parent_path() / "frame.png";
   EXPECT_TRUE(frame.Save(saved)) << saved;
 
   // Above the star band, on an even row the overlay leaves clear: back.png's dark violet.
