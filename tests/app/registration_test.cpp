@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -24,11 +25,18 @@ TEST(RegisterApplication, ASecondApplicationIsAFatalError) {
       testing::ExitedWithCode(1), "^App has already been created\n$");
 }
 
+// In a process of its own, started afresh: other tests of this program
+// register their applications.
 TEST(RegisterApplication, TheRegisteredApplicationSurvivesCollection) {
-  if (RegisteredApplication()) GTEST_SKIP() << "another test of this process registered its application";
-  AllocateObject<PlainApp>();
-  CollectUnreachable();
-  EXPECT_FALSE(plainAppDestroyed);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        AllocateObject<PlainApp>();
+        CollectUnreachable();
+        std::fprintf(stderr, plainAppDestroyed ? "collected\n" : "kept\n");
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "^kept\n$");
 }
 
 // A process of its own, where nothing has registered an application yet.
