@@ -14,6 +14,7 @@
 #include "platform/picture_decoding.h"
 #include "platform/runtime/string.h"
 #include "platform/wav.h"
+#include "support/strip_fonts.h"
 
 namespace {
 
@@ -33,13 +34,8 @@ const unsigned char* PixelAt(const PicturePixels& picture, int x, int y) {
   return &picture.rgba[(static_cast<size_t>(y) * picture.width + x) * 4];
 }
 
-struct StripCase {
-  const char* name;
-  int glyphCount;
-};
-
 TEST(AssetContent, StripFontCellsHoldWhiteGlyphsAndTheBlankIsEmpty) {
-  for (const StripCase& c : {StripCase{"fonti.png", 91}, StripCase{"fonti_big.png", 90}}) {
+  for (const StripFontFile& c : kStripFonts) {
     SCOPED_TRACE(c.name);
     const PicturePixels strip = Picture(c.name);
     ASSERT_GT(strip.width, 0);
@@ -55,7 +51,7 @@ TEST(AssetContent, StripFontCellsHoldWhiteGlyphsAndTheBlankIsEmpty) {
           white = white && p[0] == p[3] && p[1] == p[3] && p[2] == p[3];
         }
       }
-      const int code = 32 + i;
+      const int code = c.firstChar + i;
       EXPECT_EQ(ink, code != ' ') << "character " << code;
       EXPECT_TRUE(white) << "character " << code;
     }

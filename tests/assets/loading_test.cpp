@@ -7,6 +7,7 @@
 #include "platform/font.h"
 #include "platform/graphics.h"
 #include "platform/runtime/string.h"
+#include "support/strip_fonts.h"
 
 namespace {
 
@@ -32,24 +33,15 @@ TEST(AssetLoading, PicturesHaveTheirSizes) {
   }
 }
 
-struct FontCase {
-  const char* name;
-  int glyphCount;
-  int cellWidth;
-  int height;
-};
-
 TEST(AssetLoading, StripFontsHoldOneRowOfWholeCells) {
-  // The scroller sets characters 18 pixels apart, so small cells are at most 18 wide.
-  const FontCase kCases[] = {{"fonti.png", 91, 16, 20}, {"fonti_big.png", 90, 32, 40}};
-  for (const FontCase& c : kCases) {
+  for (const StripFontFile& c : kStripFonts) {
     SCOPED_TRACE(c.name);
-    c_Font* font = LoadFontStrip(MakeString(c.name), c.glyphCount, 32);
+    c_Font* font = LoadFontStrip(MakeString(c.name), c.glyphCount, c.firstChar);
     ASSERT_NE(font, nullptr);
     EXPECT_EQ((*font->pages)[0]->Width(), c.glyphCount * c.cellWidth) << "no pixels beyond the last cell";
     EXPECT_EQ(font->height, static_cast<float>(c.height));
     ASSERT_EQ(font->glyphs.size(), static_cast<size_t>(c.glyphCount));
-    const c_Glyph* last = font->glyphs.at(32 + c.glyphCount - 1);
+    const c_Glyph* last = font->glyphs.at(c.firstChar + c.glyphCount - 1);
     EXPECT_EQ(last->width, c.cellWidth);
     EXPECT_EQ(last->advance, c.cellWidth);
     EXPECT_EQ(last->x, (c.glyphCount - 1) * c.cellWidth);

@@ -9,6 +9,7 @@
 #include "platform/font.h"
 #include "platform/graphics.h"
 #include "replay/zorv_play.h"
+#include "support/strip_fonts.h"
 
 namespace {
 
@@ -62,14 +63,15 @@ TEST_F(CreateTest, MakesBothStripFontsAndSelectsTheSmallOne) {
 
   const struct {
     c_Font* font;
-    int glyphs;
-  } fonts[] = {{smallFont, 91}, {bigFont, 90}};
+    StripFontFile file;
+  } fonts[] = {{smallFont, kSmallStripFont}, {bigFont, kBigStripFont}};
   for (const auto& font : fonts) {
+    SCOPED_TRACE(font.file.name);
     ASSERT_NE(font.font, nullptr);
-    EXPECT_EQ(font.font->firstChar, 32);
-    ASSERT_EQ(static_cast<int>(font.font->glyphs.size()), font.glyphs);
-    EXPECT_EQ(font.font->glyphs.begin()->first, 32);
-    EXPECT_EQ(font.font->glyphs.rbegin()->first, 31 + font.glyphs);
+    EXPECT_EQ(font.font->firstChar, font.file.firstChar);
+    ASSERT_EQ(static_cast<int>(font.font->glyphs.size()), font.file.glyphCount);
+    EXPECT_EQ(font.font->glyphs.begin()->first, font.file.firstChar);
+    EXPECT_EQ(font.font->glyphs.rbegin()->first, font.file.firstChar + font.file.glyphCount - 1);
   }
   ASSERT_EQ(calls.size(), 1u);
   const FontCall* selection = std::get_if<FontCall>(&calls[0]);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "intro_fixture.h"
 #include "platform/keyboard.h"
 #include "replay/zorv_play.h"
+#include "support/sound_calls.h"
 
 namespace {
 
@@ -19,30 +19,6 @@ constexpr int kF3 = 114;
 constexpr int kF5 = 116;
 constexpr int kF12 = 123;
 constexpr int kEnter = 13;
-
-// Sound calls as text, sounds only as present or not, so that two players
-// with their own copies of the same samples compare equal.
-std::string Describe(const std::vector<SoundCall>& calls) {
-  std::string text;
-  for (const SoundCall& call : calls) {
-    char line[64];
-    switch (call.kind) {
-      case SoundCall::Kind::kPlay:
-        std::snprintf(line, sizeof line, "play %d %s %d\n", call.channel, call.sound ? "sound" : "null", call.flags);
-        break;
-      case SoundCall::Kind::kHalt:
-        std::snprintf(line, sizeof line, "halt %d\n", call.channel);
-        break;
-      case SoundCall::Kind::kGain:
-      case SoundCall::Kind::kPitch:
-        std::snprintf(line, sizeof line, "%s %d %a\n", call.kind == SoundCall::Kind::kGain ? "gain" : "pitch",
-                      call.channel, static_cast<double>(call.value));
-        break;
-    }
-    text += line;
-  }
-  return text;
-}
 
 std::vector<SoundCall> RecordTick(c_zorvPlay& player) {
   std::vector<SoundCall> calls;
@@ -103,7 +79,8 @@ TEST_F(UpdateTest, ASongKeyTicksTheOldPlayerThenReplacesIt) {
   RecordTick(*twin);
 
   const std::vector<SoundCall> update = RecordUpdate({kF3});
-  EXPECT_EQ(Describe(update), Describe(RecordTick(*twin))) << "the update holds the old player's tick and no other";
+  EXPECT_EQ(DescribeSoundCalls(update), DescribeSoundCalls(RecordTick(*twin)))
+      << "the update holds the old player's tick and no other";
   EXPECT_EQ(old->tickCounter, twin->tickCounter);
 
   ASSERT_NE(player.get(), old.get());
@@ -169,7 +146,7 @@ std::vector<int> HaltedChannels(const std::vector<SoundCall>& calls) {
 // the halts of channels 1 to 8.
 void ExpectTickThenHalts(const std::vector<SoundCall>& update, const std::vector<SoundCall>& tick) {
   ASSERT_EQ(update.size(), tick.size() + 8);
-  EXPECT_EQ(Describe({update.begin(), update.begin() + tick.size()}), Describe(tick));
+  EXPECT_EQ(DescribeSoundCalls({update.begin(), update.begin() + tick.size()}), DescribeSoundCalls(tick));
   const std::vector<SoundCall> halts(update.begin() + tick.size(), update.end());
   EXPECT_EQ(HaltedChannels(halts), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
@@ -232,7 +209,7 @@ TEST_F(UpdateTest, ADroppedPlayerIsCollectedWithoutTouchingItsChannels) {
   // The old player was ticked once, too early for a row, so nothing of it
   // plays and all of it goes: one player's worth of objects is left.
   EXPECT_EQ(LiveObjectCount(), withOnePlayer);
-  EXPECT_TRUE(calls.empty()) << Describe(calls);
+  EXPECT_TRUE(calls.empty()) << testing::PrintToString(DescribeSoundCalls(calls));
 }
 
 }  // namespace

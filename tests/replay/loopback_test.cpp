@@ -4,32 +4,20 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/sound_device.h"
 #include "replay_fixture.h"
+#include "support/loopback_device.h"
 
 namespace {
 
 constexpr int kRate = 22050;
 constexpr int kFramesPerTick = kRate / 51;
 
-class LoopbackDevice {
- public:
-  LoopbackDevice() : open_(UseLoopbackSoundDevice(kRate)) {}
-  ~LoopbackDevice() { CloseSoundDevice(); }
-  LoopbackDevice(const LoopbackDevice&) = delete;
-  LoopbackDevice& operator=(const LoopbackDevice&) = delete;
-  bool IsOpen() const { return open_; }
-
- private:
-  bool open_;
-};
-
 // The song's samples come from the data folder; OpenAL Soft mixes the eight
 // channels into memory as it would to a sound card.
 TEST(Loopback, SongSoundsFromItsFirstRowUntilItsNoteOff) {
   TempFolder folder;
   Root<c_zorvPlay> player = AllocateObject<c_zorvPlay>();
-  LoopbackDevice device;
+  LoopbackDevice device(kRate);
   ASSERT_TRUE(device.IsOpen());
   player->StopVoices();
   const std::u16string song = SongBuilder(1)

@@ -13,15 +13,7 @@ TEST(NewPlayer, HoldsTheInitialState) {
   Root<c_zorvPlay> player = AllocateObject<c_zorvPlay>();
   const c_zorvPlay& p = *player;
   for (int w = 0; w < 8; ++w) EXPECT_EQ(p.wave[w], nullptr) << w;
-  for (int b = 0; b < 16; ++b) EXPECT_EQ(StringLength(p.column[b]), 0) << b;
-  EXPECT_EQ(p.songRows, 32);
-  EXPECT_EQ(p.speed, 4);
-  ASSERT_EQ(p.order->Length(), 256);
-  for (int i = 0; i < 256; ++i) EXPECT_EQ((*p.order)[i], 0) << i;
-  ASSERT_EQ(p.instruments->Length(), 255);
-  for (int i = 0; i < 255; ++i) EXPECT_EQ((*p.instruments)[i], 0) << i;
-  ASSERT_EQ(p.instrumentNames->Length(), 32);
-  for (int i = 0; i < 32; ++i) EXPECT_EQ(StringLength((*p.instrumentNames)[i]), 0) << i;
+  ExpectNewSongState(p);
   EXPECT_EQ(p.tickCounter, 0);
   EXPECT_EQ(p.row, 0);
   EXPECT_EQ(p.patternBase, 0);

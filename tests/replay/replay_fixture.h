@@ -1,26 +1,18 @@
 #pragma once
 // What the replay's tests share: a temporary folder for song files, a log of
-// the channel calls, and a fixture holding a rooted player.
+// the channel calls, a new player's song state, and a fixture holding a rooted player.
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "platform/sound_recording.h"
 #include "replay/zorv_play.h"
 #include "song_builder.h"
+#include "support/sound_calls.h"
 #include "support/temp_folder.h"
-
-// The shortest text that reads back as the same float: "0.9" is exactly 0.9f.
-inline std::string FloatText(float value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  return std::string(text, end);
-}
 
 // Records every channel call while it lives.
 class SoundLog {
@@ -33,24 +25,8 @@ class SoundLog {
   // The calls so far as lines, and the log emptied: "gain 1 0.9", "pitch 5 1.125",
   // "halt 5", "play 1 w3 1" (the sound's entry in the player's wave, or "null").
   std::vector<std::string> TakeLines(const c_zorvPlay& player) {
-    std::vector<std::string> lines;
-    for (const SoundCall& call : calls_) {
-      const std::string channel = std::to_string(call.channel);
-      switch (call.kind) {
-        case SoundCall::Kind::kGain:
-          lines.push_back("gain " + channel + " " + FloatText(call.value));
-          break;
-        case SoundCall::Kind::kPitch:
-          lines.push_back("pitch " + channel + " " + FloatText(call.value));
-          break;
-        case SoundCall::Kind::kHalt:
-          lines.push_back("halt " + channel);
-          break;
-        case SoundCall::Kind::kPlay:
-          lines.push_back("play " + channel + " " + WaveName(player, call.sound) + " " + std::to_string(call.flags));
-          break;
-      }
-    }
+    const std::vector<std::string> lines =
+        DescribeSoundCalls(calls_, [&player](const c_Sound* sound) { return WaveName(player, sound); });
     calls_.clear();
     return lines;
   }
@@ -70,6 +46,20 @@ class SoundLog {
   }
   std::vector<SoundCall> calls_;
 };
+
+// The song part of a new player: no rows, speed 4, tables of zeros and
+// empty names (what a failed load leaves as well).
+inline void ExpectNewSongState(const c_zorvPlay& p) {
+  for (int b = 0; b < 16; ++b) EXPECT_EQ(StringLength(p.column[b]), 0) << b;
+  EXPECT_EQ(p.songRows, 32);
+  EXPECT_EQ(p.speed, 4);
+  ASSERT_EQ(p.order->Length(), 256);
+  for (int i = 0; i < 256; ++i) EXPECT_EQ((*p.order)[i], 0) << i;
+  ASSERT_EQ(p.instruments->Length(), 255);
+  for (int i = 0; i < 255; ++i) EXPECT_EQ((*p.instruments)[i], 0) << i;
+  ASSERT_EQ(p.instrumentNames->Length(), 32);
+  for (int i = 0; i < 32; ++i) EXPECT_EQ(StringLength((*p.instrumentNames)[i]), 0) << i;
+}
 
 class ReplayTest : public testing::Test {
  protected:

@@ -13,15 +13,6 @@ class SongLoader : public ReplayTest {
   String LoadFile(const std::string& bytes) { return player->LoadSong(MakeString(folder.Write("song.dat", bytes))); }
 };
 
-void ExpectConstructedSongState(const c_zorvPlay& p) {
-  for (int b = 0; b < 16; ++b) EXPECT_EQ(StringLength(p.column[b]), 0) << b;
-  EXPECT_EQ(p.songRows, 32);
-  EXPECT_EQ(p.speed, 4);
-  for (int i = 0; i < 256; ++i) EXPECT_EQ((*p.order)[i], 0) << i;
-  for (int i = 0; i < 255; ++i) EXPECT_EQ((*p.instruments)[i], 0) << i;
-  for (int k = 0; k < 32; ++k) EXPECT_EQ(StringLength((*p.instrumentNames)[k]), 0) << k;
-}
-
 struct LayoutCase {
   int patterns;
   bool wide;  // units above 255 need a UTF-16 file
@@ -97,7 +88,7 @@ TEST_F(SongLoader, MissingOrEmptySongFileLeavesTheSongStateAlone) {
     SCOPED_TRACE(path);
     Root<c_zorvPlay> fresh = AllocateObject<c_zorvPlay>();
     EXPECT_TRUE(StringsEqual(fresh->LoadSong(MakeString(path)), MakeString("Loading Failed!")));
-    ExpectConstructedSongState(*fresh);
+    ExpectNewSongState(*fresh);
   }
 }
 

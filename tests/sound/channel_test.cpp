@@ -1,27 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/sound_channels.h"
 #include "sound_fixture.h"
+#include "support/sound_calls.h"
 
 namespace {
 
 using Kind = SoundCall::Kind;
-
-// One readable line per call, so a failure shows where the logs part.
-std::vector<std::string> Describe(const std::vector<SoundCall>& calls) {
-  std::vector<std::string> lines;
-  for (const SoundCall& call : calls) {
-    std::ostringstream line;
-    line << static_cast<int>(call.kind) << " channel " << call.channel << " sound " << call.sound << " flags "
-         << call.flags << " value " << call.value;
-    lines.push_back(line.str());
-  }
-  return lines;
-}
 
 TEST_F(ChannelTest, RecordingSeesEveryCallAsMadeBeforeItsArgumentsAreTested) {
   c_Sound* sound = MakeMonoSound(8000, SquareWave(64, 1000));
@@ -49,7 +37,10 @@ TEST_F(ChannelTest, RecordingSeesEveryCallAsMadeBeforeItsArgumentsAreTested) {
       {Kind::kPitch, 32, nullptr, 0, -2.0f}, {Kind::kPlay, 1, sound, 0, 0.0f},    {Kind::kGain, 1, nullptr, 0, 1.875f},
       {Kind::kHalt, 1, nullptr, 0, 0.0f},
   };
-  EXPECT_EQ(Describe(log), Describe(expected));
+  const SoundNamer name = [&](const c_Sound* s) {
+    return s == sound ? "sound" : s == silent ? "silent" : SoundOrNull(s);
+  };
+  EXPECT_EQ(DescribeSoundCalls(log, name), DescribeSoundCalls(expected, name));
 }
 
 TEST_F(ChannelTest, PlayMarksPlayingAndAttachesLeavingGainAndRate) {
