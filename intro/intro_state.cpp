@@ -23,3 +23,27 @@ int floorScroll = 0;
 int flipAngle = 0;
 int flipSide = 0;
 int letterPage = 0;
+
+void ResetIntroState() {
+  letterBits = String();
+  ballImage = nullptr;
+  ballShadowImage = nullptr;
+  scanlinesImage = nullptr;
+  cubeImage = nullptr;
+  starsImage = nullptr;
+  stars2Image = nullptr;
+  backgroundImage = nullptr;
+  smallFont = nullptr;
+  bigFont = nullptr;
+  scrollText = String();
+  player = nullptr;
+  songTitle = String();
+  scrollX = 0;
+  scrollBaseY = 0;
+  starScroll = 0;
+  scrollWave = 0;
+  floorScroll = 0;
+  flipAngle = 0;
+  flipSide = 0;
+  letterPage = 0;
+}

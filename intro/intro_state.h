@@ -31,3 +31,7 @@ extern int floorScroll;    // floor line offset: 0 to 32
 extern int flipAngle;      // turning angle of the ball grid: 0 to 180 degrees
 extern int flipSide;       // which side of the grid faces the viewer: 0 or 1
 extern int letterPage;     // which letter bitmap the grid shows: 0 to 2
+
+// Every value back to what it is before ProgramMain runs: each test of the
+// intro starts from there, in a process that keeps this state throughout.
+void ResetIntroState();

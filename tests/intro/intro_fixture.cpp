@@ -6,30 +6,6 @@
 #include "platform/keyboard.h"
 #include "replay/zorv_play.h"
 
-void ResetIntroState() {
-  letterBits = String();
-  ballImage = nullptr;
-  ballShadowImage = nullptr;
-  scanlinesImage = nullptr;
-  cubeImage = nullptr;
-  starsImage = nullptr;
-  stars2Image = nullptr;
-  backgroundImage = nullptr;
-  smallFont = nullptr;
-  bigFont = nullptr;
-  scrollText = String();
-  player = nullptr;
-  songTitle = String();
-  scrollX = 0;
-  scrollBaseY = 0;
-  starScroll = 0;
-  scrollWave = 0;
-  floorScroll = 0;
-  flipAngle = 0;
-  flipSide = 0;
-  letterPage = 0;
-}
-
 void IntroTest::SetUp() {
   ResetIntroState();
   ClearKeyHits();

@@ -14,9 +14,6 @@
 #include "platform/draw_recording.h"
 #include "platform/sound_recording.h"
 
-// Every intro global back to its value before the program's start: empty, null, 0.
-void ResetIntroState();
-
 class IntroTest : public testing::Test {
  protected:
   void SetUp() override;
