@@ -1,20 +1,12 @@
 // The real program without a display to open its window on.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <string>
 
-namespace {
+#include "support/tool_run.h"
 
-std::string IntroPath() {
-  char path[4096];
-  const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-  const std::string exe(path, length > 0 ? static_cast<size_t>(length) : 0);
-  return exe.substr(0, exe.rfind('/')) + "/intro";
-}
+namespace {
 
 TEST(NoDisplay, TheProgramSaysSoInOneLineAndExitsWith1) {
   const struct {
@@ -26,16 +18,9 @@ TEST(NoDisplay, TheProgramSaysSoInOneLineAndExitsWith1) {
   };
   for (const auto& display : cases) {
     SCOPED_TRACE(display.name);
-    const std::string command = "env " + std::string(display.environment) + " '" + IntroPath() + "' 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buffer[256];
-    while (const size_t got = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, got);
-    const int status = pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_EQ(output, "The window system could not be initialised\n");
+    const ToolRun run = RunProgram("env", std::string(display.environment) + " " + Quoted(BinFolder() / "intro"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out + run.errors, "The window system could not be initialised\n");
   }
 }
 
