@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/files.h"
-#include "platform/ogg.h"
 #include "platform/sound_channels.h"
 #include "platform/wav.h"
 
@@ -24,7 +23,6 @@ using Decoder = std::optional<PcmSound> (*)(const unsigned char*, size_t);
 
 Decoder DecoderFor(const std::string& name) {
   if (EndsWithIgnoringCase(name, ".wav")) return &DecodeWav;
-  if (EndsWithIgnoringCase(name, ".ogg")) return &DecodeOgg;
   return nullptr;
 }
 

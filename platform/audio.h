@@ -41,8 +41,10 @@ class c_Sound : public Object {
 };
 
 // "x.wav" (case ignored): RIFF/WAVE, PCM, 8 or 16 bit, mono or stereo.
-// "x.ogg": Ogg Vorbis. Relative paths are looked up in the data folder.
-// Null for a missing file, another extension or a file that does not decode.
+// Relative paths are looked up in the data folder. Null for a missing file,
+// another extension or a file that does not decode. Ogg Vorbis is not read:
+// the only decoder at hand (stb_vorbis) crashes on crafted files, and nothing
+// here plays anything but WAV.
 // Every call loads anew.
 c_Sound* LoadSoundFile(const String& path);
 

@@ -1,5 +1,5 @@
 #pragma once
-// Decoded sample data, as the sound decoders (wav.h, ogg.h) hand it over.
+// Decoded sample data, as the sound decoder (wav.h) hands it over.
 //
 // A frame is one sample per channel: for mono 1 frame is 1 sample, for stereo
 // 2 (left, then right). Samples are signed 16-bit whatever the file held.
