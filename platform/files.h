@@ -5,20 +5,32 @@
 //   String text = LoadTextFile(MakeString("songs/neonrise.dat"));
 //
 // Decoding is a pure function from bytes (DecodeText) so tests and fuzzers
-// need no files. A missing file reads as empty.
+// need no files. A missing file reads as empty; so does anything that is not
+// a regular file (a FIFO would block, a device never end) or is larger than
+// kMaxFileBytes.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/runtime/string.h"
 
+// Above every file the program can use: a song of 1163 + 512 x 65535
+// characters at three UTF-8 bytes each is 100,659,252 bytes, a picture of the
+// largest size taken (picture_decoding.h) stored without compression about
+// 134 MB, and WAV sounds of up to 24 minutes of 44.1 kHz 16-bit stereo fit.
+constexpr std::uint64_t kMaxFileBytes = 256u << 20;
+
 // An absolute path stays as it is; a relative one is taken inside the folder
 // `data` beside the running executable (found from the executable's own path,
-// not the working directory).
+// not the working directory). Paths are UTF-8. When the executable's path
+// cannot be found, one line says so on the first call and every relative name
+// gives "", which reads as a missing file.
 std::string ResolveDataPath(const String& name);
 
-// The whole file, or false when it cannot be read.
+// The whole of a regular file of at most kMaxFileBytes; false, with bytes
+// untouched, for anything else.
 bool ReadFileBytes(const std::string& path, std::vector<unsigned char>& bytes);
 
 // FE FF: UTF-16 big-endian; FF FE: little-endian (an odd last byte dropped).

@@ -14,7 +14,7 @@ out="$root/build-cross-traces"
 builds=(linux-x64 linux-i386 win-x64 win-x86)
 declare -A toolchain=([linux-x64]="" [linux-i386]=linux-i386 [win-x64]=mingw-x86_64 [win-x86]=mingw-i686)
 # Windows builds leave out the tests that start other programs through POSIX.
-pure_tests="runtime;app;replay;intro;graphics;numeric"
+pure_tests="runtime;app;replay;intro;graphics;numeric;files"
 declare -A test_folders=([linux-x64]="$pure_tests" [linux-i386]="$pure_tests;replay_trace;frame_trace;songs;assets"
   [win-x64]="$pure_tests" [win-x86]="$pure_tests")
 declare -A wine=([win-x64]=/usr/lib/wine/wine64 [win-x86]=/usr/lib/wine/wine)

@@ -54,15 +54,9 @@ TEST_F(SoundLoadingTest, EveryCallLoadsANewSound) {
 
 TEST_F(SoundLoadingTest, GivesNullSilentlyForWhatItCannotLoad) {
   const std::vector<String> paths = {
-      Write("tone.wave", kStereo8),
-      Write("tone.txt", kStereo8),
-      Write("tone", kStereo8),
-      Write("wav", kStereo8),
-      PathOf("absent.wav"),
-      Write("noise.wav", {1, 2, 3, 4, 5}),
-      Write("noise.ogg", {1, 2, 3, 4}),
-      Write("wav.ogg", kStereo8),
-      Write("empty.wav", {}),
+      Write("tone.wave", kStereo8),     Write("tone.txt", kStereo8), Write("tone", kStereo8),
+      Write("wav", kStereo8),           PathOf("absent.wav"),        Write("noise.wav", {1, 2, 3, 4, 5}),
+      Write("noise.ogg", {1, 2, 3, 4}), Write("wav.ogg", kStereo8),  Write("empty.wav", {}),
   };
   std::filesystem::create_directory(folder_.Path() / "folder.wav");
   testing::internal::CaptureStdout();
