@@ -6,6 +6,7 @@
 
 namespace {
 
+using png_files::BlackPngOfSize;
 using png_files::EncodePng;
 using png_files::Rgba;
 
@@ -85,6 +86,45 @@ TEST(PictureDecoding, RejectsWhatIsNotACompletePng) {
       {"signature only", signatureOnly},
       {"signature then junk", signatureThenJunk},
       {"bmp, which stb_image could decode", bmp},
+  };
+  for (const auto& c : cases) EXPECT_FALSE(DecodePicture(c.bytes)) << c.name;
+}
+
+TEST(PictureDecoding, TakesPicturesUpToTheLargestSize) {
+  for (const auto& [width, height] : {std::pair{16384, 1}, {1, 16384}}) {
+    const std::optional<PicturePixels> decoded = DecodePicture(BlackPngOfSize(width, height));
+    ASSERT_TRUE(decoded) << width << " x " << height;
+    EXPECT_EQ(decoded->width, width);
+    EXPECT_EQ(decoded->height, height);
+  }
+}
+
+// Each refused from its chunks before any decoding, so at once and without
+// asking for the memory the header or a chunk length claims.
+TEST(PictureDecoding, RefusesTooLargePicturesAndUnsoundChunks) {
+  const std::vector<unsigned char> png = EncodePng(png_files::SolidRgba(4, 4, 1, 2, 3, 255));
+  std::vector<unsigned char> iendCrcWrong = png;
+  iendCrcWrong.back() ^= 1;
+  std::vector<unsigned char> idatDataChanged = png;
+  idatDataChanged[8 + 25 + 8 + 2] ^= 0x10;  // past IHDR, IDAT's header and the zlib header
+  const std::vector<unsigned char> withoutIend(png.begin(), png.end() - 12);
+  // A 1 x 1 header, then an IDAT whose length says 0x7ffffff0 bytes follow.
+  const std::vector<unsigned char> idatLongerThanTheFile = {
+      0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
+      0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1f,
+      0x15, 0xc4, 0x89, 0x7f, 0xff, 0xff, 0xf0, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c};
+
+  const struct {
+    const char* name;
+    std::vector<unsigned char> bytes;
+  } cases[] = {
+      {"too wide", BlackPngOfSize(16385, 1)},
+      {"too tall", BlackPngOfSize(1, 16385)},
+      {"too many pixels", BlackPngOfSize(4097, 4096)},
+      {"IDAT longer than the file", idatLongerThanTheFile},
+      {"IEND's CRC wrong", iendCrcWrong},
+      {"IDAT's data changed, its CRC not", idatDataChanged},
+      {"no IEND", withoutIend},
   };
   for (const auto& c : cases) EXPECT_FALSE(DecodePicture(c.bytes)) << c.name;
 }
