@@ -11,6 +11,13 @@
 
 namespace {
 
+// A gain or rate set on a tick is heard from the next mixing period on, so the
+// period must be well under a tick (19.6 ms): 256 frames at 44.1 kHz. Later
+// OpenAL versions take it from this refresh; OpenAL Soft 1.19.1 ignores the
+// attribute and reads period_size from the alsoft.conf (Windows: alsoft.ini)
+// that the build puts beside every executable.
+constexpr ALCint kMixingRefreshHz = 172;
+
 bool MadeWithoutError(ALuint id) { return alGetError() == AL_NO_ERROR && id != 0; }
 
 // OpenAL refuses negative (and NaN) gains and rates and keeps the value the
@@ -62,7 +69,7 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenDefault() {
   if (!device) return nullptr;
   // The limiter would bend loud mixes; the mix is left as the gains make it,
   // the same as the loopback device renders it.
-  const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
+  const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, ALC_REFRESH, kMixingRefreshHz, 0};
   std::unique_ptr<ALCcontext, ContextDestroyer> context(alcCreateContext(device.get(), attributes));
   if (!context || !alcMakeContextCurrent(context.get())) return nullptr;
   return std::unique_ptr<OpenAlOutput>(new OpenAlOutput(std::move(device), std::move(context), nullptr));
