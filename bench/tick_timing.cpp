@@ -126,6 +126,7 @@ Heard MatchTicks(const std::vector<float>& samples, int periodFrames, const std:
   for (size_t frame = 0; frame < samples.size(); frame += static_cast<size_t>(periodFrames)) {
     periodStarts.push_back(samples[frame]);
   }
+  // The first level that holds for a period once the sample sounds: gain 1.
   size_t period = 1;
   while (period < periodStarts.size() &&
          !(periodStarts[period] != 0.0f && periodStarts[period] == periodStarts[period - 1])) {
@@ -137,9 +138,10 @@ Heard MatchTicks(const std::vector<float>& samples, int periodFrames, const std:
   for (; period < periodStarts.size() && next < kTicks; ++period) {
     if (periodStarts[period] == periodStarts[period - 1]) continue;
     const float gain = periodStarts[period] / unitLevel;
+    const int pastCandidates = std::min(next + 8, kTicks);
     int tick = next;
-    while (tick < std::min(next + 8, kTicks) && std::fabs(TickGain(tick) - gain) > 1e-4f) ++tick;
-    if (tick == std::min(next + 8, kTicks)) {
+    while (tick < pastCandidates && std::fabs(TickGain(tick) - gain) > 1e-4f) ++tick;
+    if (tick == pastCandidates) {
       ++heard.unexplained;
       continue;
     }
