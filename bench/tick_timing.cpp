@@ -44,10 +44,14 @@ constexpr int kTicks = 510;
 constexpr Clock::duration kTick = std::chrono::nanoseconds(1000000000 / 51);
 constexpr int kDefaultPeriodFrames = 1024;
 constexpr int kChannel = 1;
+constexpr int kDistinctGains = 101;
 
 // Gains 0.2 to 0.8 in 101 steps, visited 37 steps apart: neighbouring ticks
-// differ by at least 0.2, and any 101 ticks in a row have gains of their own.
-float TickGain(int tick) { return 0.2f + 0.6f * static_cast<float>((tick * 37) % 101) / 101.0f; }
+// differ by at least 0.2, and any 101 ticks in a row have gains of their own,
+// so a level names its tick among the next 101 not yet heard.
+float TickGain(int tick) {
+  return 0.2f + 0.6f * static_cast<float>((tick * 37) % kDistinctGains) / static_cast<float>(kDistinctGains);
+}
 
 std::optional<int> ShippedPeriodFrames() {
   std::ifstream file(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "alsoft.conf");
@@ -138,7 +142,7 @@ Heard MatchTicks(const std::vector<float>& samples, int periodFrames, const std:
   for (; period < periodStarts.size() && next < kTicks; ++period) {
     if (periodStarts[period] == periodStarts[period - 1]) continue;
     const float gain = periodStarts[period] / unitLevel;
-    const int pastCandidates = std::min(next + 8, kTicks);
+    const int pastCandidates = std::min(next + kDistinctGains, kTicks);
     int tick = next;
     while (tick < pastCandidates && std::fabs(TickGain(tick) - gain) > 1e-4f) ++tick;
     if (tick == pastCandidates) {
