@@ -25,7 +25,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -33,7 +32,8 @@
 
 #include "platform/audio.h"
 #include "platform/sound_device.h"
-#include "tests/support/temp_folder.h"
+#include "support/temp_folder.h"
+#include "support/whole_file.h"
 
 namespace {
 
@@ -103,8 +103,7 @@ Playback StepGains() {
 
 // The samples of the wave writer's float file after its data chunk header.
 std::vector<float> ReadFloatSamples(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::string bytes = ReadWholeFile(path);
   size_t at = 12;
   while (at + 8 <= bytes.size() && std::memcmp(&bytes[at], "data", 4) != 0) {
     uint32_t size = 0;
