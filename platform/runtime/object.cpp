@@ -9,7 +9,14 @@ class Collector {
     return collector;
   }
 
-  void Add(Object* object) { objects_.push_back(object); }
+  ~Collector() {
+    for (Object* object : objects_) delete object;
+  }
+
+  void Add(std::unique_ptr<Object> object) {
+    objects_.push_back(object.get());
+    object.release();
+  }
   void AddRoot(RootBase* root) {
     root->previous_ = nullptr;
     root->next_ = firstRoot_;
@@ -57,8 +64,9 @@ class Collector {
   std::vector<RootMarker> markers_;
 };
 
-Object::Object() { Collector::Instance().Add(this); }
 Object::~Object() = default;
+
+void AdoptObject(std::unique_ptr<Object> object) { Collector::Instance().Add(std::move(object)); }
 
 void MarkReference(const Object* object) { Collector::Instance().Mark(object); }
 void CollectUnreachable() { Collector::Instance().Collect(); }

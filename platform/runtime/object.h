@@ -9,18 +9,22 @@
 //   thing = AllocateObject<c_Thing>();
 //   CollectUnreachable();                // destroys what no root reaches
 //
-// Objects are made with AllocateObject and never deleted by hand. A collection
+// Objects are made with AllocateObject and never deleted by hand; the
+// collector takes an object only once its constructor has finished, so one
+// that throws is simply gone. A collection
 // marks from the roots (every live Root and every registered root marker) and
 // destroys the rest through their virtual destructors. The platform collects
 // only between its calls into the application, so references held in local
 // variables during a call need no rooting; tests that collect must root what
-// they keep. Strings are counted values, never marked.
+// they keep. Strings are counted values, never marked. At exit the collector
+// destroys every object it still holds.
 
+#include <memory>
 #include <utility>
 
 class Object {
  public:
-  Object();
+  Object() = default;
   virtual ~Object();
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
@@ -36,9 +40,15 @@ class Object {
 
 void MarkReference(const Object* object);  // a null reference is skipped
 
+// Hands a fully constructed object to the collector (deleting it if that fails).
+void AdoptObject(std::unique_ptr<Object> object);
+
 template <class T, class... Args>
 T* AllocateObject(Args&&... args) {
-  return new T(std::forward<Args>(args)...);
+  auto object = std::make_unique<T>(std::forward<Args>(args)...);
+  T* pointer = object.get();
+  AdoptObject(std::move(object));
+  return pointer;
 }
 
 // Destroys every object that no root reaches.

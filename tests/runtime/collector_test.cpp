@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
+#include <stdexcept>
+
 #include "platform/runtime/array.h"
 #include "platform/runtime/object.h"
 
@@ -69,6 +73,31 @@ TEST_F(CollectorTest, ArraysAreCollectedObjectsOfFixedLength) {
   (*names)[1] = MakeString("lead");
   CollectUnreachable();
   EXPECT_EQ((*names)[1].ToBytes(), "lead");
+}
+
+// A derived constructor that throws after Object's has run.
+class FailingNode : public Node {
+ public:
+  FailingNode() { throw std::bad_alloc(); }
+};
+
+TEST_F(CollectorTest, AnObjectWhoseConstructorThrowsIsNeverCollected) {
+  const struct {
+    const char* what;
+    std::function<void()> allocate;
+  } cases[] = {
+      {"a derived constructor", [] { AllocateObject<FailingNode>(); }},
+      {"an array of negative length", [] { MakeIntArray(-1); }},
+  };
+  for (const auto& failing : cases) {
+    SCOPED_TRACE(failing.what);
+    const int before = LiveObjectCount();
+    EXPECT_ANY_THROW(failing.allocate());
+    EXPECT_EQ(LiveObjectCount(), before);
+    AllocateObject<Node>();
+    CollectUnreachable();  // would delete the half-made object a second time
+    EXPECT_EQ(LiveObjectCount(), before);
+  }
 }
 
 }  // namespace
