@@ -20,11 +20,17 @@ endif()
 # Windows has no stb library, and Debian's 32-bit x86 one computes on the x87,
 # whose rounding differs from SSE2 (fonts that the asset generator renders come
 # out different): those builds compile the implementations with their own flags.
-if(WIN32 OR CMAKE_SIZEOF_VOID_P EQUAL 4)
+# So do the sanitized builds, for the sanitizers to see into the decoders.
+if(WIN32 OR CMAKE_SIZEOF_VOID_P EQUAL 4 OR INTRO_SANITIZE OR INTRO_BUILD_FUZZERS)
   find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
   add_library(stb_implementation STATIC ${CMAKE_CURRENT_LIST_DIR}/stb_implementation.c)
   target_include_directories(stb_implementation SYSTEM PUBLIC ${STB_INCLUDE_DIR})
   target_compile_options(stb_implementation PRIVATE -w)
+  if(INTRO_SANITIZE OR INTRO_BUILD_FUZZERS)
+    # The address sanitizer watches stb's reads and writes; its undefined
+    # behaviour (shifts of negative values and the like) is not ours to mend.
+    target_compile_options(stb_implementation PRIVATE -fno-sanitize=undefined)
+  endif()
   add_library(PkgConfig::STB INTERFACE IMPORTED)
   target_link_libraries(PkgConfig::STB INTERFACE stb_implementation)
 else()

@@ -8,6 +8,7 @@ packages=(
   libglfw3-dev libopenal-dev libstb-dev libgl1-mesa-dev libgl1-mesa-dri libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
+  clang libclang-rt-14-dev  # the fuzz targets: libFuzzer and the sanitizers' runtimes
 )
 
 missing=()

@@ -1,0 +1,13 @@
+// WAV decoding: whatever the header claims, whole frames of 1 or 2 channels.
+#include <cstdlib>
+
+#include "platform/wav.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
+  const std::optional<PcmSound> pcm = DecodeWav(data, size);
+  if (!pcm) return 0;
+  if (pcm->channels != 1 && pcm->channels != 2) std::abort();
+  if (pcm->samples.size() % static_cast<size_t>(pcm->channels) != 0) std::abort();
+  if (pcm->samples.size() * 2 > size) std::abort();  // never more samples than the file's bytes hold
+  return 0;
+}

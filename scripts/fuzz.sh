@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets (fuzz/, clang with the address and undefined-behaviour
+# sanitizers) into build-fuzz/ and runs each for SECONDS (default 30) on its own
+# corpus in build-fuzz/corpus/, seeded from data/ and the song sources. Exits
+# non-zero when a target finds a crash, a leak or a broken promise; the input
+# that did it is left in build-fuzz/findings/.
+#
+#   scripts/fuzz.sh [SECONDS] [TARGET...]
+#   build-fuzz/bin/wav_fuzzer FILE...        runs each file once
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
+seconds=${1:-30}
+shift || true
+
+"$root/scripts/setup.sh"
+# Configured again each time: cheap, and safe after an interrupted run.
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DINTRO_BUILD_FUZZERS=ON \
+  -DINTRO_BUILD_TESTS=OFF -DINTRO_BUILD_BENCHMARKS=OFF >"$build.configure.log" 2>&1 || {
+  cat "$build.configure.log"
+  exit 1
+}
+cmake --build "$build" -j "$(nproc)" --target fuzzers
+
+targets=("$@")
+if ((${#targets[@]} == 0)); then
+  for program in "$build"/bin/*_fuzzer; do targets+=("$(basename "$program" _fuzzer)"); done
+fi
+
+# Seeds: files of the kind each target reads.
+seeds() {
+  case $1 in
+    wav) echo "$root"/data/wav/*.wav ;;
+    picture_font) echo "$root"/data/*.png ;;
+    text) echo "$root"/data/songs/*.dat "$root"/tools/song-compiler/songs/*.song ;;
+    song_compiler) echo "$root"/tools/song-compiler/songs/*.song ;;
+    song_tick) echo "$root"/data/songs/*.dat ;;
+  esac
+}
+# Words a target's inputs are made of.
+declare -A dictionary=([song_compiler]=song_source.dict [ogg]=ogg.dict)
+
+failures=()
+for target in "${targets[@]}"; do
+  corpus="$build/corpus/$target"
+  findings="$build/findings/$target"
+  mkdir -p "$corpus" "$findings"
+  for seed in $(seeds "$target"); do cp -n "$seed" "$corpus/"; done
+  options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+    -artifact_prefix="$findings/")
+  [ -n "${dictionary[$target]:-}" ] && options+=(-dict="$root/fuzz/${dictionary[$target]}")
+  echo "== $target: $seconds s"
+  if "$build/bin/${target}_fuzzer" "${options[@]}" "$corpus" >"$build/$target.log" 2>&1; then
+    grep -E "^(#[0-9]+.*DONE|stat::number_of_executed_units)" "$build/$target.log" || true
+  else
+    tail -n 40 "$build/$target.log"
+    failures+=("$target (see $build/$target.log and $findings)")
+  fi
+done
+
+for failure in "${failures[@]}"; do echo "FAILED $failure"; done
+echo "fuzz: $((${#targets[@]} - ${#failures[@]})) passed, ${#failures[@]} failed"
+((${#failures[@]} == 0))
