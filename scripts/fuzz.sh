@@ -5,7 +5,7 @@
 # non-zero when a target finds a crash, a leak or a broken promise; the input
 # that did it is left in build-fuzz/findings/.
 #
-#   scripts/fuzz.sh [SECONDS] [TARGET...]
+#   JOBS=4 scripts/fuzz.sh [SECONDS] [TARGET...]   at most JOBS build jobs (all cores unless set)
 #   build-fuzz/bin/wav_fuzzer FILE...        runs each file once
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,7 +20,7 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebI
   cat "$build.configure.log"
   exit 1
 }
-cmake --build "$build" -j "$(nproc)" --target fuzzers
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target fuzzers
 
 targets=("$@")
 if ((${#targets[@]} == 0)); then
@@ -31,7 +31,7 @@ fi
 seeds() {
   case $1 in
     wav) echo "$root"/data/wav/*.wav ;;
-    picture_font) echo "$root"/data/*.png ;;
+    picture_font) find "$root/data" -maxdepth 1 -name "*.png" -size -40000c ;;
     text) echo "$root"/data/songs/*.dat "$root"/tools/song-compiler/songs/*.song ;;
     song_compiler) echo "$root"/tools/song-compiler/songs/*.song ;;
     song_tick) echo "$root"/data/songs/*.dat ;;
@@ -39,6 +39,9 @@ seeds() {
 }
 # Words a target's inputs are made of.
 declare -A dictionary=([song_compiler]=song_source.dict [ogg]=ogg.dict)
+# Inputs as long as the backdrop picture (200 KB, left out of the seeds) would
+# slow the picture target tenfold; the other pictures are shorter than this.
+declare -A max_length=([picture_font]=40000)
 
 failures=()
 for target in "${targets[@]}"; do
@@ -49,6 +52,7 @@ for target in "${targets[@]}"; do
   options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
     -artifact_prefix="$findings/")
   [ -n "${dictionary[$target]:-}" ] && options+=(-dict="$root/fuzz/${dictionary[$target]}")
+  [ -n "${max_length[$target]:-}" ] && options+=(-max_len="${max_length[$target]}")
   echo "== $target: $seconds s"
   if "$build/bin/${target}_fuzzer" "${options[@]}" "$corpus" >"$build/$target.log" 2>&1; then
     grep -E "^(#[0-9]+.*DONE|stat::number_of_executed_units)" "$build/$target.log" || true
