@@ -1,10 +1,12 @@
 // The song compiler: a source either fails with its error or gives a song
-// file of 1163 + 512m bytes that the text decoding reads back byte for byte.
+// file as long as its stored patterns make it, which the text decoding reads
+// back byte for byte.
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "platform/files.h"
+#include "replay/song_format.h"
 #include "song_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
@@ -14,9 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
   } catch (const SongSourceError&) {
     return 0;
   }
-  if (song.size() < 7) std::abort();
-  const size_t storedPatterns = static_cast<unsigned char>(song[6]);
-  if (song.size() != 1163 + 512 * storedPatterns) std::abort();
+  if (song.size() <= static_cast<size_t>(kStoredPatternsAt)) std::abort();
+  const int storedPatterns = static_cast<unsigned char>(song[kStoredPatternsAt]);
+  if (song.size() != static_cast<size_t>(SongFileLength(storedPatterns))) std::abort();
   const String text = DecodeText(song);
   if (static_cast<size_t>(StringLength(text)) != song.size()) std::abort();
   for (size_t i = 0; i < song.size(); ++i) {
