@@ -38,7 +38,7 @@ seeds() {
   esac
 }
 # Words a target's inputs are made of.
-declare -A dictionary=([song_compiler]=song_source.dict [ogg]=ogg.dict)
+declare -A dictionary=([song_compiler]=song_source.dict)
 # Inputs as long as the backdrop picture (200 KB, left out of the seeds) would
 # slow the picture target tenfold; the other pictures are shorter than this.
 declare -A max_length=([picture_font]=40000)
