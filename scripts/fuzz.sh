@@ -24,7 +24,7 @@ cmake --build "$build" -j "${JOBS:-$(nproc)}" --target fuzzers
 
 targets=("$@")
 if ((${#targets[@]} == 0)); then
-  for program in "$build"/bin/*_fuzzer; do targets+=("$(basename "$program" _fuzzer)"); done
+  for source in "$root"/fuzz/*_fuzzer.cpp; do targets+=("$(basename "$source" _fuzzer.cpp)"); done
 fi
 
 # Seeds: files of the kind each target reads.
