@@ -7,8 +7,6 @@
 #include <limits>
 #include <utility>
 
-#include "platform/openal_library.h"
-
 namespace {
 
 // A gain or rate set on a tick is heard from the next mixing period on, so the
@@ -64,7 +62,6 @@ OpenAlOutput::OpenAlOutput(std::unique_ptr<ALCdevice, DeviceCloser> device,
 OpenAlOutput::~OpenAlOutput() = default;
 
 std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenDefault() {
-  if (!OpenAlLibraryPresent()) return nullptr;
   std::unique_ptr<ALCdevice, DeviceCloser> device(alcOpenDevice(nullptr));
   if (!device) return nullptr;
   // The limiter would bend loud mixes; the mix is left as the gains make it,
@@ -76,7 +73,6 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenDefault() {
 }
 
 std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenLoopback(int sampleRate) {
-  if (!OpenAlLibraryPresent()) return nullptr;
   if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return nullptr;
   const auto openLoopback =
       reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));

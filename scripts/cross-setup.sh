@@ -1,24 +1,25 @@
 #!/usr/bin/env bash
 # Prepares the machine for the four cross-checked builds (Linux x64 and i386,
 # Windows x64 and x86): Debian's i386 packages, MinGW-w64 and Wine, and the
-# Windows builds of the third-party libraries in build-cross-deps/.
+# Windows builds of the third-party libraries (GLFW, GoogleTest, OpenAL Soft)
+# in build-cross-deps/.
 # Quick when everything is there already. Run as root.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 deps="$root/build-cross-deps"
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 
 packages=(
   g++-multilib libglfw3-dev:i386 libopenal-dev:i386 libgl1-mesa-dev:i386
-  libgtest-dev:i386 libgmock-dev:i386
+  libgtest-dev:i386 libgmock-dev:i386 libvorbis-dev:i386
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
-  wine wine64 wine32:i386 dpkg-dev qemu-user-static
+  wine wine64 wine32:i386 dpkg-dev qemu-user-static x11-utils
 )
 
 "$root/scripts/setup.sh"
 export DEBIAN_FRONTEND=noninteractive
 dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
-# GLFW is built for Windows from Debian's own source package.
+# The Windows builds of the libraries come from Debian's source packages.
 sources=/etc/apt/sources.list.d/cross-deb-src.sources
 if [ ! -f "$sources" ]; then
   cat >"$sources" <<'EOF'
@@ -36,60 +37,125 @@ for package in "${packages[@]}"; do
 done
 if ((${#missing[@]})); then
   apt-get update -q
-  apt-get install -y -q --no-install-recommends "${missing[@]}"
+  apt-get install -o DPkg::Lock::Timeout=900 -y -q --no-install-recommends "${missing[@]}"
 fi
 
 mkdir -p "$deps/src"
-if [ ! -d "$deps/src/glfw3" ]; then
-  (cd "$deps/src" && apt-get source -q --download-only glfw3 && dpkg-source -x glfw3_*.dsc glfw3)
-fi
+# GLFW, and the Ogg Vorbis encoder that the sound tests make their Ogg files
+# with, are built for Windows from Debian's own source packages.
+for package in glfw3 libogg libvorbis; do
+  if [ ! -d "$deps/src/$package" ]; then
+    (cd "$deps/src" && apt-get source -q --download-only "$package" && dpkg-source -x "${package}"_*.dsc "$package")
+  fi
+done
 
-for triplet in x86_64-w64-mingw32 i686-w64-mingw32; do
+# OpenAL Soft 1.19.1, the release Debian 12 ships, is built for Windows from
+# Debian's source package where the mirror serves it, otherwise from the
+# upstream archive (OPENAL_SOFT_ARCHIVE; by default beside the checkout in
+# ../shared/third_party), checked against the release's sha256.
+openal_version=1.19.1
+openal_sha256=4fb865fd74c1c591bc27ee671368eb9d828d39cdb6e58ad38ff7752e1c9d84b7
+openal_archive=${OPENAL_SOFT_ARCHIVE:-$root/../shared/third_party/openal-soft-$openal_version.tar.gz}
+openal_source="$deps/src/openal-soft"
+openal_origin_file="$deps/src/openal-soft.origin"
+if [ ! -f "$openal_origin_file" ]; then
+  rm -rf "$openal_source" "$deps/src/debian-openal"
+  mkdir -p "$deps/src/debian-openal"
+  if (cd "$deps/src/debian-openal" && timeout 120 apt-get source -q --download-only openal-soft &&
+    dpkg-source -x openal-soft_*.dsc "$openal_source") >/dev/null 2>&1; then
+    echo "Debian's source package openal-soft $(cd "$deps/src/debian-openal" && ls openal-soft_*.dsc)" \
+      >"$openal_origin_file"
+  else
+    echo "OpenAL Soft: Debian's source package is not on the mirror; using $openal_archive"
+    echo "$openal_sha256  $openal_archive" | sha256sum --check --quiet
+    mkdir -p "$openal_source"
+    tar -xzf "$openal_archive" -C "$openal_source" --strip-components=1
+    echo "the upstream release openal-soft-$openal_version.tar.gz (sha256 $openal_sha256)" >"$openal_origin_file"
+  fi
+  rm -rf "$deps/src/debian-openal"
+fi
+openal_origin="OpenAL32.dll is OpenAL Soft $openal_version, https://openal-soft.org/ (source:
+https://openal-soft.org/openal-releases/ and
+https://github.com/kcat/openal-soft/tree/openal-soft-$openal_version), built unmodified from
+$(cat "$openal_origin_file")."
+
+# Each library of each triplet is a build of its own, logged in
+# build-cross-deps/build/TRIPLET; the two triplets and OpenAL Soft (the longest
+# to configure) build side by side.
+build_library() {
+  local triplet=$1 library=$2 toolchain
   case $triplet in
     x86_64*) toolchain=mingw-x86_64 ;;
     i686*) toolchain=mingw-i686 ;;
   esac
-  prefix="$deps/$triplet"
-  configure=(-G "Unix Makefiles" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/$toolchain.cmake"
+  local prefix="$deps/$triplet" build="$deps/build/$triplet"
+  local configure=(-G "Unix Makefiles" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/$toolchain.cmake"
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix")
+  mkdir -p "$build"
+  case $library in
+    glfw)
+      [ -f "$prefix/lib/libglfw3.a" ] && return
+      echo "building GLFW for $triplet (log: $build/glfw.log)"
+      cmake -S "$deps/src/glfw3" -B "$build/glfw" "${configure[@]}" -DBUILD_SHARED_LIBS=OFF \
+        -DGLFW_BUILD_EXAMPLES=OFF -DGLFW_BUILD_TESTS=OFF -DGLFW_BUILD_DOCS=OFF >"$build/glfw.log" 2>&1
+      cmake --build "$build/glfw" -j "$jobs" --target install >>"$build/glfw.log" 2>&1
+      ;;
+    googletest)
+      [ -f "$prefix/lib/libgtest.a" ] && return
+      echo "building GoogleTest for $triplet (log: $build/googletest.log)"
+      cmake -S /usr/src/googletest -B "$build/googletest" "${configure[@]}" >"$build/googletest.log" 2>&1
+      cmake --build "$build/googletest" -j "$jobs" --target install >>"$build/googletest.log" 2>&1
+      ;;
+    vorbis)
+      [ -f "$prefix/lib/libvorbisenc.a" ] && return
+      echo "building the Ogg Vorbis encoder for $triplet (log: $build/vorbis.log)"
+      {
+        cmake -S "$deps/src/libogg" -B "$build/ogg" "${configure[@]}" -DBUILD_TESTING=OFF -DINSTALL_DOCS=OFF
+        cmake --build "$build/ogg" -j "$jobs" --target install
+        cmake -S "$deps/src/libvorbis" -B "$build/vorbis" "${configure[@]}"
+        cmake --build "$build/vorbis" -j "$jobs" --target install
+      } >"$build/vorbis.log" 2>&1
+      ;;
+    openal)
+      # OpenAL32.dll with its headers and the import library its own link
+      # makes. Release, the library alone; -fcommon for gcc 10 and newer, and
+      # libgcc inside the DLL so that it needs only system DLLs beside it.
+      [ -f "$prefix/lib/libOpenAL32.dll.a" ] && return
+      echo "building OpenAL Soft for $triplet (log: $build/openal.log)"
+      {
+        cmake -S "$openal_source" -B "$build/openal" "${configure[@]}" \
+          -DCMAKE_C_FLAGS=-fcommon -DCMAKE_SHARED_LINKER_FLAGS=-static-libgcc \
+          -DALSOFT_UTILS=OFF -DALSOFT_NO_CONFIG_UTIL=ON -DALSOFT_EXAMPLES=OFF -DALSOFT_TESTS=OFF \
+          -DALSOFT_CONFIG=OFF -DALSOFT_HRTF_DEFS=OFF -DALSOFT_AMBDEC_PRESETS=OFF -DALSOFT_BUILD_IMPORT_LIB=OFF
+        cmake --build "$build/openal" -j "$jobs" --target install
+      } >"$build/openal.log" 2>&1
+      mkdir -p "$prefix/share/licenses/openal-soft"
+      cp "$openal_source/COPYING" "$prefix/share/licenses/openal-soft/"
+      echo "$openal_origin" >"$prefix/share/licenses/openal-soft/SOURCE"
+      ;;
+  esac
+}
 
-  if [ ! -f "$prefix/lib/libglfw3.a" ]; then
-    echo "building GLFW for $triplet (log: $deps/build/$triplet/glfw.log)"
-    mkdir -p "$deps/build/$triplet"
-    {
-      cmake -S "$deps/src/glfw3" -B "$deps/build/$triplet/glfw" "${configure[@]}" -DBUILD_SHARED_LIBS=OFF \
-        -DGLFW_BUILD_EXAMPLES=OFF -DGLFW_BUILD_TESTS=OFF -DGLFW_BUILD_DOCS=OFF
-      cmake --build "$deps/build/$triplet/glfw" -j "$jobs" --target install
-    } >"$deps/build/$triplet/glfw.log" 2>&1
-  fi
-
-  if [ ! -f "$prefix/lib/libgtest.a" ]; then
-    echo "building GoogleTest for $triplet (log: $deps/build/$triplet/googletest.log)"
-    mkdir -p "$deps/build/$triplet"
-    {
-      cmake -S /usr/src/googletest -B "$deps/build/$triplet/googletest" "${configure[@]}"
-      cmake --build "$deps/build/$triplet/googletest" -j "$jobs" --target install
-    } >"$deps/build/$triplet/googletest.log" 2>&1
-  fi
-
-  # Debian has no Windows OpenAL (nor a source package of it that this machine
-  # can fetch): the import library for OpenAL32.dll is made from the functions
-  # that Debian's OpenAL headers declare. It loads the DLL at the first OpenAL
-  # call, so programs that make none (trace tools, pure tests) run without it.
-  if [ ! -f "$prefix/lib/libOpenAL32.dll.a" ]; then
-    mkdir -p "$prefix/include" "$prefix/lib"
-    cp -r /usr/include/AL "$prefix/include/"
-    {
-      echo "LIBRARY OpenAL32.dll"
-      echo "EXPORTS"
-      sed -n 's/^\(AL_API\|ALC_API\) .*\(AL_APIENTRY\|ALC_APIENTRY\) \([A-Za-z0-9_]*\)(.*/\3/p' \
-        /usr/include/AL/al.h /usr/include/AL/alc.h
-    } >"$prefix/lib/OpenAL32.def"
-    "$triplet-dlltool" -d "$prefix/lib/OpenAL32.def" -y "$prefix/lib/libOpenAL32.dll.a" -D OpenAL32.dll
-  fi
-
+pids=()
+for triplet in x86_64-w64-mingw32 i686-w64-mingw32; do
+  (
+    build_library "$triplet" glfw
+    build_library "$triplet" googletest
+    build_library "$triplet" vorbis
+  ) &
+  pids+=($!)
+  build_library "$triplet" openal &
+  pids+=($!)
+done
+for pid in "${pids[@]}"; do
+  wait "$pid" || {
+    echo "a library build failed: see the logs in $deps/build" >&2
+    exit 1
+  }
+done
+for triplet in x86_64-w64-mingw32 i686-w64-mingw32; do
   # stb's headers; the build compiles their implementations itself.
-  [ -d "$prefix/include/stb" ] || cp -r /usr/include/stb "$prefix/include/"
+  [ -d "$deps/$triplet/include/stb" ] || cp -r /usr/include/stb "$deps/$triplet/include/"
 done
 
 # 32-bit programs (the i386 build, 32-bit Wine) on a kernel without 32-bit
