@@ -13,7 +13,11 @@ namespace {
 
 TEST(NoAudioDevice, ProgramRunsSilentAfterOneLineOnStandardOutput) {
   // No backend by this name exists, so no device opens whatever the machine has.
+#ifdef _WIN32
+  _putenv_s("ALSOFT_DRIVERS", "no-such-backend");
+#else
   setenv("ALSOFT_DRIVERS", "no-such-backend", 1);
+#endif
   testing::internal::CaptureStdout();
   UseOpenAlSoundDevice();
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "No audio device: sound is off\n");
