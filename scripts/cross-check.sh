@@ -1,33 +1,46 @@
 #!/usr/bin/env bash
 # Builds the intro for Linux x64, Linux i386, Windows x64 and Windows x86 from
-# the same sources, runs each build's tests that need no window and no sound
-# device (the Windows ones under Wine), and checks that all four print the same
-# replay traces of the twelve songs and the same frame trace. Ends with one
-# verdict line; exits non-zero when a build, a test or a comparison fails.
-# Run as root: scripts/cross-setup.sh installs what is missing first.
+# the same sources, runs each build's window-less tests (the Windows ones under
+# Wine, sound through OpenAL Soft's loopback device), and checks that all four
+# print the same replay traces of the twelve songs and the same frame trace and
+# render the twelve songs to the same WAV bytes. Then starts each Windows
+# intro.exe under Wine and a virtual X server and requires its window. Ends
+# with one verdict line; exits non-zero when a build, a test or a comparison
+# fails. Run as root: scripts/cross-setup.sh installs what is missing first.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 out="$root/build-cross-traces"
 "$root/scripts/cross-setup.sh"
 
 builds=(linux-x64 linux-i386 win-x64 win-x86)
 declare -A toolchain=([linux-x64]="" [linux-i386]=linux-i386 [win-x64]=mingw-x86_64 [win-x86]=mingw-i686)
-# Windows builds leave out the tests that start other programs through POSIX.
-pure_tests="runtime;app;replay;intro;graphics;numeric;files"
-declare -A test_folders=([linux-x64]="$pure_tests" [linux-i386]="$pure_tests;replay_trace;frame_trace;songs;assets"
-  [win-x64]="$pure_tests" [win-x86]="$pure_tests")
+# Test folders that need no window and start no other program: every build
+# runs them. Linux x64 runs all of its tests in the normal build.
+portable_tests="runtime;app;replay;intro;graphics;numeric;files;sound;song_renders"
+# Test folders that start the tools through POSIX: Linux only.
+posix_tests="replay_trace;frame_trace;songs;assets"
+declare -A test_folders=([linux-x64]="$portable_tests" [linux-i386]="$portable_tests;$posix_tests"
+  [win-x64]="$portable_tests" [win-x86]="$portable_tests")
 declare -A wine=([win-x64]=/usr/lib/wine/wine64 [win-x86]=/usr/lib/wine/wine)
 export WINEPREFIX="$root/build-cross-deps/wine" WINEDEBUG=-all
 # Where QEMU runs the 32-bit programs, a fixed 3 GiB guest address space keeps
 # the guest's own mappings off the addresses that 32-bit Wine needs.
 export QEMU_RESERVED_VA=0xc0000000
+# The songs are rendered for this long, in seconds.
+render_seconds=20
+# A Windows intro.exe must keep its window open this long, in seconds.
+window_seconds=8
+window_title="Tarvolin Intro 01 by Orvek/tvl"
 
 # The traces: every song for 10,000 ticks with a restart at tick 5,000, and 400
-# frames with song keys and ENTER pressed.
+# frames with song keys and ENTER pressed. The renders: every song from its start.
 traces=()
+renders=()
 for song in "$root"/data/songs/*.dat; do
-  traces+=("$(basename "$song" .dat)|replay-trace|data/songs/$(basename "$song")|10000|--restart-at|5000")
+  name=$(basename "$song" .dat)
+  traces+=("$name|replay-trace|data/songs/$name.dat|10000|--restart-at|5000")
+  renders+=("$name")
 done
 traces+=("frames|frame-trace|400|--keys|10:114,60:13,120:120,200:123,201:13,300:112")
 
@@ -44,10 +57,7 @@ for build in "${builds[@]}"; do
     failures+=("$build: configure (see $dir.configure.log)")
     continue
   }
-  targets=(replay-trace frame-trace)
-  IFS=';' read -r -a folders <<<"${test_folders[$build]}"
-  for folder in "${folders[@]}"; do targets+=("${folder}_tests"); done
-  cmake --build "$dir" -j "$jobs" --target "${targets[@]}" >"$dir.build.log" 2>&1 || {
+  cmake --build "$dir" -j "$jobs" >"$dir.build.log" 2>&1 || {
     failures+=("$build: build (see $dir.build.log)")
     continue
   }
@@ -66,15 +76,43 @@ run() {
   fi
 }
 
-# The test suites that need a sound device are left out: Wine has no
-# OpenAL32.dll. suites lists the others of a folder, as Linux x64 lists them.
-device_suites=Loopback
+# Test programs of a folder, as Linux x64 builds them: the folder's program and
+# the extra ones its CMakeLists.txt adds.
+test_programs() {
+  local folder=$1
+  (cd "$root/build-cross-linux-x64" && ctest -N | sed -n 's/^ *Test *#[0-9]*: \([A-Za-z0-9_]*\)$/\1/p') |
+    grep -x "${folder}_[a-z_]*tests" || true
+  echo "${folder}_tests"
+}
+# The suites of a test program, as Linux x64 lists them.
 suites() {
-  "$root/build-cross-linux-x64/bin/$1_tests" --gtest_list_tests | sed -n 's/^\([A-Za-z0-9_]*\)\.$/\1/p' |
-    grep -v -x "$device_suites" || true
+  "$root/build-cross-linux-x64/bin/$1" --gtest_list_tests | sed -n 's/^\([A-Za-z0-9_/]*\)\.$/\1/p' || true
 }
 
-# Every trace and every test run is a process of its own, and a 32-bit Wine
+# Starts a Windows intro.exe under Wine and a virtual X server: its titled
+# window must appear and it must still run after window_seconds, with no
+# fault reported (Wine reports an unhandled one whatever WINEDEBUG says).
+window_check() {
+  local build=$1 log=$2
+  cd "$root/build-cross-$build/bin"
+  # shellcheck disable=SC2016
+  timeout 900 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    "$1" intro.exe >"$2.out" 2>&1 &
+    intro=$!
+    for _ in $(seq 600); do
+      xwininfo -root -tree 2>/dev/null | grep -qF "\"$3\"" && break
+      kill -0 "$intro" 2>/dev/null || break
+      sleep 0.5
+    done
+    xwininfo -root -tree 2>/dev/null | grep -qF "\"$3\"" || { echo "no window titled \"$3\""; exit 1; }
+    sleep "$4"
+    kill -0 "$intro" 2>/dev/null || { echo "intro.exe ended within $4 s of opening its window"; exit 1; }
+    kill "$intro"
+    ! grep -i "unhandled\|fault" "$2.out" || { echo "Wine reported a fault"; exit 1; }
+  ' window_check "${wine[$build]}" "$log" "$window_title" "$window_seconds" >"$log" 2>&1
+}
+
+# Every trace, render and test run is a process of its own, and a 32-bit Wine
 # process is slow to start under emulation: they all run side by side. The
 # Linux builds and Windows x64 run their tests through ctest (under Wine for
 # Windows: the toolchain names it as the emulator), one process per test.
@@ -91,6 +129,12 @@ for build in "${builds[@]}"; do
     pids+=($!)
     names+=("$build: trace ${fields[0]}")
   done
+  for song in "${renders[@]}"; do
+    (run "$build" render-song "songs/$song.dat" "$out/$build/$song.wav" "$render_seconds") \
+      >"$out/$build/$song.render.log" 2>&1 &
+    pids+=($!)
+    names+=("$build: render $song (see $out/$build/$song.render.log)")
+  done
   case $build in
     win-x86)
       # One process per test suite rather than per test, as a 32-bit Wine
@@ -98,25 +142,32 @@ for build in "${builds[@]}"; do
       # their own (an application registers once) are in suites of their own.
       IFS=';' read -r -a folders <<<"${test_folders[$build]}"
       for folder in "${folders[@]}"; do
-        for suite in $(suites "$folder"); do
-          (run "$build" "${folder}_tests" "--gtest_filter=$suite.*" >"$out/$build/$suite.log" 2>&1) &
-          pids+=($!)
-          names+=("$build: $suite (see $out/$build/$suite.log)")
+        for program in $(test_programs "$folder"); do
+          for suite in $(suites "$program"); do
+            log="$out/$build/$program.${suite//\//_}.log"
+            (run "$build" "$program" "--gtest_filter=$suite.*" >"$log" 2>&1) &
+            pids+=($!)
+            names+=("$build: $program $suite (see $log)")
+          done
         done
       done
       ;;
     *)
-      (cd "$root/build-cross-$build" && ctest -j "$jobs" -E "^$device_suites\\." --output-on-failure \
-        >"$out/$build/ctest.log" 2>&1) &
+      (cd "$root/build-cross-$build" && ctest -j "$jobs" --output-on-failure >"$out/$build/ctest.log" 2>&1) &
       pids+=($!)
       names+=("$build: ctest (see $out/$build/ctest.log)")
       ;;
   esac
+  if [ -n "${wine[$build]:-}" ]; then
+    window_check "$build" "$out/$build/window.log" &
+    pids+=($!)
+    names+=("$build: intro.exe window (see $out/$build/window.log)")
+  fi
 done
 for i in "${!pids[@]}"; do
   if wait "${pids[$i]}"; then passes=$((passes + 1)); else failures+=("${names[$i]}"); fi
 done
-echo "-- traces and tests ran in $((SECONDS - started)) s"
+echo "-- traces, renders and tests ran in $((SECONDS - started)) s"
 
 reference=linux-x64
 for build in "${builds[@]}"; do
@@ -131,6 +182,13 @@ for build in "${builds[@]}"; do
       diff "$out/$reference/$name.trace" "$out/$build/$name.trace" | head -5 || true
     fi
   done
+  for song in "${renders[@]}"; do
+    if [ -s "$out/$reference/$song.wav" ] && cmp -s "$out/$reference/$song.wav" "$out/$build/$song.wav"; then
+      passes=$((passes + 1))
+    else
+      failures+=("$build: render of $song differs from $reference")
+    fi
+  done
 done
 
 echo "-- total $((SECONDS - started)) s"
@@ -138,7 +196,8 @@ for failure in "${failures[@]}"; do echo "FAILED $failure"; done
 if ((${#failures[@]})); then
   echo "cross-check: the four builds do NOT agree"
 else
-  echo "cross-check: Linux x64, Linux i386, Windows x64 and Windows x86 print identical traces"
+  echo "cross-check: Linux x64, Linux i386, Windows x64 and Windows x86 print identical traces" \
+    "and render the ${#renders[@]} songs to identical WAVs; both intro.exe open their window under Wine"
 fi
 echo "cross-check: $passes passed, ${#failures[@]} failed"
 ((${#failures[@]} == 0))
