@@ -114,8 +114,7 @@ window_check() {
 
 # Every trace, render and test run is a process of its own, and a 32-bit Wine
 # process is slow to start under emulation: they all run side by side. The
-# Linux builds and Windows x64 run their tests through ctest (under Wine for
-# Windows: the toolchain names it as the emulator), one process per test.
+# Linux builds run their tests through ctest, one process per test.
 rm -rf "$out"
 pids=()
 names=()
@@ -136,10 +135,11 @@ for build in "${builds[@]}"; do
     names+=("$build: render $song (see $out/$build/$song.render.log)")
   done
   case $build in
-    win-x86)
-      # One process per test suite rather than per test, as a 32-bit Wine
-      # process takes a minute to start here; tests that need a process of
-      # their own (an application registers once) are in suites of their own.
+    win-*)
+      # One process per test suite rather than per test, as a Wine process is
+      # slow to start (a 32-bit one takes a minute under emulation here);
+      # tests that need a process of their own (an application registers
+      # once) are in suites or programs of their own.
       IFS=';' read -r -a folders <<<"${test_folders[$build]}"
       for folder in "${folders[@]}"; do
         for program in $(test_programs "$folder"); do
@@ -158,16 +158,26 @@ for build in "${builds[@]}"; do
       names+=("$build: ctest (see $out/$build/ctest.log)")
       ;;
   esac
-  if [ -n "${wine[$build]:-}" ]; then
-    window_check "$build" "$out/$build/window.log" &
-    pids+=($!)
-    names+=("$build: intro.exe window (see $out/$build/window.log)")
-  fi
 done
 for i in "${!pids[@]}"; do
   if wait "${pids[$i]}"; then passes=$((passes + 1)); else failures+=("${names[$i]}"); fi
 done
 echo "-- traces, renders and tests ran in $((SECONDS - started)) s"
+
+# Wine's desktop belongs to the Wine server that the first program starts, so
+# each window check waits for the server of the window-less runs to end and
+# starts one of its own on the virtual X server.
+for build in "${builds[@]}"; do
+  [ -n "${wine[$build]:-}" ] && [ -f "$root/build-cross-$build/bin/intro.exe" ] || continue
+  wineserver --wait
+  if window_check "$build" "$out/$build/window.log"; then
+    passes=$((passes + 1))
+  else
+    failures+=("$build: intro.exe window (see $out/$build/window.log)")
+  fi
+done
+wineserver --wait
+echo "-- windows checked in $((SECONDS - started)) s"
 
 reference=linux-x64
 for build in "${builds[@]}"; do
