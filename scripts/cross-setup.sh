@@ -11,7 +11,7 @@ jobs=${JOBS:-$(nproc)}
 
 packages=(
   g++-multilib libglfw3-dev:i386 libopenal-dev:i386 libgl1-mesa-dev:i386
-  libgtest-dev:i386 libgmock-dev:i386 libvorbis-dev:i386
+  libgtest-dev:i386 libgmock-dev:i386
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
   wine wine64 wine32:i386 dpkg-dev qemu-user-static x11-utils
 )
@@ -41,13 +41,10 @@ if ((${#missing[@]})); then
 fi
 
 mkdir -p "$deps/src"
-# GLFW, and the Ogg Vorbis encoder that the sound tests make their Ogg files
-# with, are built for Windows from Debian's own source packages.
-for package in glfw3 libogg libvorbis; do
-  if [ ! -d "$deps/src/$package" ]; then
-    (cd "$deps/src" && apt-get source -q --download-only "$package" && dpkg-source -x "${package}"_*.dsc "$package")
-  fi
-done
+# GLFW is built for Windows from Debian's own source package.
+if [ ! -d "$deps/src/glfw3" ]; then
+  (cd "$deps/src" && apt-get source -q --download-only glfw3 && dpkg-source -x glfw3_*.dsc glfw3)
+fi
 
 # OpenAL Soft 1.19.1, the release Debian 12 ships, is built for Windows from
 # Debian's source package where the mirror serves it, otherwise from the
@@ -106,16 +103,6 @@ build_library() {
       cmake -S /usr/src/googletest -B "$build/googletest" "${configure[@]}" >"$build/googletest.log" 2>&1
       cmake --build "$build/googletest" -j "$jobs" --target install >>"$build/googletest.log" 2>&1
       ;;
-    vorbis)
-      [ -f "$prefix/lib/libvorbisenc.a" ] && return
-      echo "building the Ogg Vorbis encoder for $triplet (log: $build/vorbis.log)"
-      {
-        cmake -S "$deps/src/libogg" -B "$build/ogg" "${configure[@]}" -DBUILD_TESTING=OFF -DINSTALL_DOCS=OFF
-        cmake --build "$build/ogg" -j "$jobs" --target install
-        cmake -S "$deps/src/libvorbis" -B "$build/vorbis" "${configure[@]}"
-        cmake --build "$build/vorbis" -j "$jobs" --target install
-      } >"$build/vorbis.log" 2>&1
-      ;;
     openal)
       # OpenAL32.dll with its headers and the import library its own link
       # makes. Release, the library alone; -fcommon for gcc 10 and newer, and
@@ -141,7 +128,6 @@ for triplet in x86_64-w64-mingw32 i686-w64-mingw32; do
   (
     build_library "$triplet" glfw
     build_library "$triplet" googletest
-    build_library "$triplet" vorbis
   ) &
   pids+=($!)
   build_library "$triplet" openal &
