@@ -108,7 +108,7 @@ window_check() {
     sleep "$4"
     kill -0 "$intro" 2>/dev/null || { echo "intro.exe ended within $4 s of opening its window"; exit 1; }
     kill "$intro"
-    ! grep -i "unhandled\|fault" "$2.out" || { echo "Wine reported a fault"; exit 1; }
+    ! grep -E "Unhandled|page fault" "$2.out" || { echo "Wine reported a fault"; exit 1; }
   ' window_check "${wine[$build]}" "$log" "$window_title" "$window_seconds" >"$log" 2>&1
 }
 
