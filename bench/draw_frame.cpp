@@ -13,13 +13,13 @@
 #include <variant>
 #include <vector>
 
-#include "platform/canvas.h"
-#include "platform/draw_recording.h"
-#include "platform/font.h"
-#include "platform/graphics.h"
-#include "platform/picture_pixels.h"
-#include "platform/strip_font.h"
-#include "platform/text_layout.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/draw_recording.h"
+#include "platform/graphics/font.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/picture_pixels.h"
+#include "platform/graphics/strip_font.h"
+#include "platform/graphics/text_layout.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
+#include "platform/files/files.h"
 #include "replay/song_format.h"
 #include "replay/zorv_play.h"
 

@@ -7,10 +7,10 @@
 
 #include <vector>
 
-#include "platform/audio.h"
+#include "platform/backends/sound_device.h"
 #include "platform/runtime/numeric.h"
-#include "platform/sound_device.h"
-#include "platform/sound_recording.h"
+#include "platform/sound/audio.h"
+#include "platform/sound/sound_recording.h"
 #include "replay/zorv_play.h"
 
 namespace {

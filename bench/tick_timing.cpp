@@ -30,8 +30,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/sound_device.h"
+#include "platform/backends/sound_device.h"
+#include "platform/sound/audio.h"
 #include "support/temp_folder.h"
 #include "support/whole_file.h"
 

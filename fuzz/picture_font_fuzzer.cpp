@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/picture_decoding.h"
-#include "platform/strip_font.h"
-#include "platform/text_layout.h"
+#include "platform/graphics/picture_decoding.h"
+#include "platform/graphics/strip_font.h"
+#include "platform/graphics/text_layout.h"
 
 namespace {
 

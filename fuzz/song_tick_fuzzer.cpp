@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sound_recording.h"
+#include "platform/sound/sound_recording.h"
 #include "replay/zorv_play.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // WAV decoding: whatever the header claims, whole frames of 1 or 2 channels.
 #include <cstdlib>
 
-#include "platform/wav.h"
+#include "platform/sound/wav.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
   const std::optional<PcmSound> pcm = DecodeWav(data, size);

@@ -1,9 +1,9 @@
 #include "intro/intro_state.h"
 #include "intro/my_app.h"
 #include "intro/song_table.h"
-#include "platform/app.h"
-#include "platform/font.h"
-#include "platform/graphics.h"
+#include "platform/app/app.h"
+#include "platform/graphics/font.h"
+#include "platform/graphics/graphics.h"
 #include "replay/zorv_play.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "intro/intro_state.h"
 #include "intro/render_steps.h"
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 
 void AdvanceFloorAndFlip() {
   floorScroll = floorScroll + 1;

@@ -1,7 +1,7 @@
 #include "intro/intro_state.h"
 #include "intro/render_steps.h"
-#include "platform/font.h"
-#include "platform/graphics.h"
+#include "platform/graphics/font.h"
+#include "platform/graphics/graphics.h"
 
 void DrawInfoTexts() {
   SelectFont(smallFont);

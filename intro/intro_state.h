@@ -3,8 +3,8 @@
 // object reference here is a root for the collector. Before ProgramMain runs
 // the strings are empty, the references null and the numbers 0.
 
-#include "platform/font.h"
-#include "platform/graphics.h"
+#include "platform/graphics/font.h"
+#include "platform/graphics/graphics.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/string.h"
 

@@ -1,5 +1,5 @@
 #include "intro/my_app.h"
-#include "platform/app.h"
+#include "platform/app/app.h"
 
 int main() {
   ProgramMain();

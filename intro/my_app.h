@@ -2,7 +2,7 @@
 // The intro's application object. It has no fields: all its state is
 // program-wide (intro_state.h).
 
-#include "platform/app.h"
+#include "platform/app/app.h"
 
 class c_MyApp : public c_App {
  public:

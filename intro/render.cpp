@@ -1,7 +1,7 @@
 #include "intro/intro_state.h"
 #include "intro/my_app.h"
 #include "intro/render_steps.h"
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 
 int c_MyApp::Render() {
   scrollBaseY = 240.0f;

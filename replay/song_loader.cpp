@@ -2,7 +2,7 @@
 // zeros past its end (CharCodeAt) and gives short or empty slices (SliceString
 // clamps), so no file can make the loader read outside its text.
 
-#include "platform/files.h"
+#include "platform/files/files.h"
 #include "replay/song_format.h"
 #include "replay/zorv_play.h"
 

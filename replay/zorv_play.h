@@ -28,10 +28,10 @@
 // layout in song_format.h, its loading in song_loader.cpp and the column
 // characters in column_codes.cpp.
 
-#include "platform/audio.h"
 #include "platform/runtime/array.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/string.h"
+#include "platform/sound/audio.h"
 #include "replay/song_format.h"
 
 class c_zorvPlay : public Object {

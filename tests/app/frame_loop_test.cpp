@@ -1,4 +1,4 @@
-#include "platform/frame_loop.h"
+#include "platform/app/frame_loop.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/keyboard.h"
-#include "platform/sound_device.h"
+#include "platform/app/keyboard.h"
+#include "platform/backends/sound_device.h"
+#include "platform/sound/audio.h"
 
 namespace {
 

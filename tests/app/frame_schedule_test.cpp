@@ -1,4 +1,4 @@
-#include "platform/frame_schedule.h"
+#include "platform/app/frame_schedule.h"
 
 #include <gtest/gtest.h>
 

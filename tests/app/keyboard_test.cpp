@@ -1,4 +1,4 @@
-#include "platform/keyboard.h"
+#include "platform/app/keyboard.h"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
-#include "platform/picture_decoding.h"
+#include "platform/files/files.h"
+#include "platform/graphics/picture_decoding.h"
 #include "platform/runtime/string.h"
-#include "platform/wav.h"
+#include "platform/sound/wav.h"
 #include "support/strip_fonts.h"
 
 namespace {

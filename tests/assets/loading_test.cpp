@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/audio.h"
-#include "platform/font.h"
-#include "platform/graphics.h"
+#include "platform/graphics/font.h"
+#include "platform/graphics/graphics.h"
 #include "platform/runtime/string.h"
+#include "platform/sound/audio.h"
 #include "support/strip_fonts.h"
 
 namespace {

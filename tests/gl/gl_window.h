@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/canvas.h"
-#include "platform/font.h"
-#include "platform/graphics.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/font.h"
+#include "platform/graphics/graphics.h"
 #include "support/gl_window.h"
 
 class GlWindowTest : public testing::Test {

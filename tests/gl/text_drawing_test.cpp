@@ -5,7 +5,7 @@
 
 #include "gl/gl_window.h"
 #include "graphics/png_files.h"
-#include "platform/draw_recording.h"
+#include "platform/graphics/draw_recording.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "gl/gl_window.h"
 #include "graphics/png_files.h"
-#include "platform/gl_canvas.h"
+#include "platform/backends/gl_canvas.h"
 
 namespace {
 

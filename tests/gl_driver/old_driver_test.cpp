@@ -10,10 +10,10 @@
 #include <string>
 #include <utility>
 
-#include "platform/canvas.h"
-#include "platform/gl_canvas.h"
-#include "platform/graphics.h"
-#include "platform/picture_pixels.h"
+#include "platform/backends/gl_canvas.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/picture_pixels.h"
 
 namespace {
 

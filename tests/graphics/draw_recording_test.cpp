@@ -1,4 +1,4 @@
-#include "platform/draw_recording.h"
+#include "platform/graphics/draw_recording.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <utility>
 #include <variant>
 
-#include "platform/font.h"
-#include "platform/graphics.h"
-#include "platform/picture_pixels.h"
-#include "platform/strip_font.h"
+#include "platform/graphics/font.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/picture_pixels.h"
+#include "platform/graphics/strip_font.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/picture_decoding.h"
+#include "platform/graphics/picture_decoding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics/png_files.h"
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 
 namespace {
 

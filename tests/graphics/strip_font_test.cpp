@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics/png_files.h"
-#include "platform/font.h"
+#include "platform/graphics/font.h"
 
 namespace {
 

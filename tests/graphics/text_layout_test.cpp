@@ -1,8 +1,8 @@
-#include "platform/text_layout.h"
+#include "platform/graphics/text_layout.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/default_font.h"
+#include "platform/graphics/default_font.h"
 
 namespace {
 

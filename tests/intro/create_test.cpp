@@ -5,9 +5,9 @@
 #include "intro/intro_state.h"
 #include "intro/song_table.h"
 #include "intro_fixture.h"
-#include "platform/app.h"
-#include "platform/font.h"
-#include "platform/graphics.h"
+#include "platform/app/app.h"
+#include "platform/graphics/font.h"
+#include "platform/graphics/graphics.h"
 #include "replay/zorv_play.h"
 #include "support/strip_fonts.h"
 

@@ -1,9 +1,9 @@
 #include "intro_fixture.h"
 
 #include "intro/intro_state.h"
-#include "platform/app.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/app/app.h"
+#include "platform/app/keyboard.h"
+#include "platform/graphics/graphics.h"
 #include "replay/zorv_play.h"
 
 void IntroTest::SetUp() {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "intro/my_app.h"
-#include "platform/draw_recording.h"
-#include "platform/sound_recording.h"
+#include "platform/graphics/draw_recording.h"
+#include "platform/sound/sound_recording.h"
 
 class IntroTest : public testing::Test {
  protected:

@@ -10,7 +10,7 @@
 #include "intro/intro_state.h"
 #include "intro/song_table.h"
 #include "intro_fixture.h"
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 #include "platform/runtime/numeric.h"
 
 namespace {

@@ -6,10 +6,10 @@
 
 #include "intro/intro_state.h"
 #include "intro/my_app.h"
-#include "platform/app.h"
-#include "platform/canvas.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/app/app.h"
+#include "platform/app/keyboard.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/graphics.h"
 #include "support/bin_folder.h"
 #include "support/gl_window.h"
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/sound_device.h"
+#include "platform/backends/sound_device.h"
 #include "support/temp_folder.h"
 
 namespace {

@@ -17,7 +17,7 @@
 
 #include "intro/intro_state.h"
 #include "intro/my_app.h"
-#include "platform/app.h"
+#include "platform/app/app.h"
 #include "platform/runtime/string.h"
 
 namespace {

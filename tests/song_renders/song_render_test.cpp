@@ -9,7 +9,7 @@
 
 #include "intro/song_table.h"
 #include "platform/runtime/object.h"
-#include "platform/sound_recording.h"
+#include "platform/sound/sound_recording.h"
 #include "replay/zorv_play.h"
 #include "support/loopback_device.h"
 

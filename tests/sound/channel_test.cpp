@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sound_channels.h"
+#include "platform/sound/sound_channels.h"
 #include "sound_fixture.h"
 #include "support/sound_calls.h"
 

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/sound_device.h"
-#include "platform/sound_recording.h"
+#include "platform/backends/sound_device.h"
+#include "platform/sound/audio.h"
+#include "platform/sound/sound_recording.h"
 
 constexpr int kAllChannels = 32;
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/audio.h"
 #include "platform/runtime/string.h"
+#include "platform/sound/audio.h"
 #include "support/temp_folder.h"
 #include "wav_bytes.h"
 

@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 namespace {
 

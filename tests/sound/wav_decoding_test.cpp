@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/wav.h"
+#include "platform/sound/wav.h"
 #include "wav_bytes.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 inline std::filesystem::path BinFolder() {
   // "<bin>/data/.": the data folder's entry for itself.

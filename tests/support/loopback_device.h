@@ -2,7 +2,7 @@
 // OpenAL Soft's loopback device for as long as the object lives: the channels
 // mix into memory as they would to a sound card.
 
-#include "platform/sound_device.h"
+#include "platform/backends/sound_device.h"
 
 class LoopbackDevice {
  public:

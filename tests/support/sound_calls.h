@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sound_recording.h"
+#include "platform/sound/sound_recording.h"
 
 inline std::string FloatText(float value) {
   char text[32];

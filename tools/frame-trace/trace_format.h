@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/draw_recording.h"
+#include "platform/graphics/draw_recording.h"
 
 // The fonts a trace names "small" and "big"; the default font prints as
 // "default", any other as "other".

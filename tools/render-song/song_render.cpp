@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/backends/sound_device.h"
 #include "platform/runtime/object.h"
-#include "platform/sound_device.h"
 #include "replay/zorv_play.h"
 
 RenderResult RenderSong(const String& path, int sampleRate, int frameCount, std::vector<int16_t>& mix) {

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/sound_recording.h"
+#include "platform/sound/sound_recording.h"
 #include "replay/zorv_play.h"
 #include "tools/replay-trace/trace_lines.h"
 #include "tools/trace-support/trace_numbers.h"

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "platform/sound_recording.h"
+#include "platform/sound/sound_recording.h"
 #include "replay/zorv_play.h"
 
 void AppendTickLine(std::string& text, int tick);

@@ -1,6 +1,6 @@
 #include "song_file.h"
 
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 namespace {
 

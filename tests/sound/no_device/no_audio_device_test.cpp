@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/sound_channels.h"
-#include "platform/sound_device.h"
+#include "platform/backends/sound_device.h"
+#include "platform/sound/audio.h"
+#include "platform/sound/sound_channels.h"
 
 namespace {
 
