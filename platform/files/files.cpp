@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <optional>
+#include <string_view>
 #include <system_error>
 
 #ifdef _WIN32
@@ -14,6 +15,8 @@
 
 #include <filesystem>
 #endif
+
+#include "platform/files/text_decoding.h"
 
 namespace {
 

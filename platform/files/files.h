@@ -4,14 +4,13 @@
 //   std::string path = ResolveDataPath(MakeString("songs/neonrise.dat"));
 //   String text = LoadTextFile(MakeString("songs/neonrise.dat"));
 //
-// Decoding is a pure function from bytes (DecodeText) so tests and fuzzers
-// need no files. A missing file reads as empty; so does anything that is not
+// Decoding is a pure function from bytes (text_decoding.h) so tests and
+// fuzzers need no files. A missing file reads as empty; so does anything that is not
 // a regular file (a FIFO would block, a device never end) or is larger than
 // kMaxFileBytes.
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/runtime/string.h"
@@ -32,12 +31,6 @@ std::string ResolveDataPath(const String& name);
 // The whole of a regular file of at most kMaxFileBytes; false, with bytes
 // untouched, for anything else.
 bool ReadFileBytes(const std::string& path, std::vector<unsigned char>& bytes);
-
-// FE FF: UTF-16 big-endian; FF FE: little-endian (an odd last byte dropped).
-// Otherwise a leading EF BB BF is dropped and the rest read as UTF-8 in
-// sequences of one to three bytes; if any sequence is invalid, every byte
-// after the mark is one character of the byte's value.
-String DecodeText(std::string_view bytes);
 
 // The whole file decoded by DecodeText; a missing or empty file gives "".
 String LoadTextFile(const String& path);

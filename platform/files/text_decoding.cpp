@@ -1,4 +1,4 @@
-#include "platform/files/files.h"
+#include "platform/files/text_decoding.h"
 
 namespace {
 

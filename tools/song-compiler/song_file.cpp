@@ -1,6 +1,6 @@
 #include "song_file.h"
 
-#include "platform/files/files.h"
+#include "platform/files/text_decoding.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
+#include "platform/files/text_decoding.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
-
-#include "platform/files/files.h"
 
 namespace {
 
