@@ -13,11 +13,12 @@
 #include <variant>
 #include <vector>
 
-#include "platform/graphics/canvas.h"
+#include "platform/backends/gl_canvas.h"
 #include "platform/graphics/draw_recording.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/graphics.h"
-#include "platform/graphics/picture_pixels.h"
+#include "platform/graphics/open_canvas.h"
+#include "platform/graphics/picture.h"
 #include "platform/graphics/strip_font.h"
 #include "platform/graphics/text_layout.h"
 

@@ -4,6 +4,7 @@
 #include "platform/app/app.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/strip_font.h"
 #include "replay/zorv_play.h"
 
 namespace {

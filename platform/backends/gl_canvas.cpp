@@ -4,9 +4,10 @@
 
 #include <array>
 #include <cstdio>
-#include <utility>
+#include <memory>
 
 #include "platform/backends/gl_capabilities.h"
+#include "platform/graphics/open_canvas.h"
 
 namespace {
 
@@ -28,13 +29,6 @@ void ReportMissingCapabilities() {
 }
 
 }  // namespace
-
-Texture::Texture(PicturePixels pixels) : width_(pixels.width), height_(pixels.height), rgba_(std::move(pixels.rgba)) {}
-
-Texture::~Texture() {
-  if (glName_ == 0) return;
-  if (GlCanvas* canvas = CurrentGlCanvas()) canvas->Release(*this);
-}
 
 GlCanvas::GlCanvas(int width, int height) {
   // A display that scales windows gives a framebuffer of another size than the
@@ -65,8 +59,9 @@ GlCanvas::GlCanvas(int width, int height) {
 
 GlCanvas::~GlCanvas() {
   for (Texture* texture : uploaded_) {
-    glDeleteTextures(1, &texture->glName_);
-    texture->glName_ = 0;
+    const GLuint name = texture->Handle();
+    glDeleteTextures(1, &name);
+    texture->Detach();
   }
 }
 
@@ -86,7 +81,7 @@ void GlCanvas::Clear(float red, float green, float blue) {
 void GlCanvas::SetColor(float red, float green, float blue, float alpha) { color_ = {red, green, blue, alpha}; }
 
 void GlCanvas::Upload(Texture& texture) {
-  if (texture.glName_ != 0 || texture.rgba_.empty()) return;
+  if (texture.Handle() != 0 || texture.Pixels().empty()) return;
   while (glGetError() != GL_NO_ERROR) {
   }
   GLuint name = 0;
@@ -97,17 +92,17 @@ void GlCanvas::Upload(Texture& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, kClampToEdge);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, kClampToEdge);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width_, texture.height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               texture.rgba_.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               texture.Pixels().data());
   // The pixels are no longer needed either way: a texture GL refused (too
   // large) would be refused again.
-  std::vector<unsigned char>().swap(texture.rgba_);
+  texture.DropPixels();
   if (glGetError() != GL_NO_ERROR) {
     glDeleteTextures(1, &name);
     boundTexture_ = 0;
     return;
   }
-  texture.glName_ = name;
+  texture.AttachTo(*this, name);
   uploaded_.insert(&texture);
 }
 
@@ -123,16 +118,17 @@ void GlCanvas::UseTexturing(bool on) {
 
 void GlCanvas::DrawRegion(Texture& texture, float x, float y, int srcX, int srcY, int srcWidth, int srcHeight) {
   Upload(texture);
-  if (texture.glName_ == 0) return;
+  const GLuint name = texture.Handle();
+  if (name == 0) return;
   UseTexturing(true);
-  if (boundTexture_ != texture.glName_) {
-    glBindTexture(GL_TEXTURE_2D, texture.glName_);
-    boundTexture_ = texture.glName_;
+  if (boundTexture_ != name) {
+    glBindTexture(GL_TEXTURE_2D, name);
+    boundTexture_ = name;
   }
-  const float u0 = static_cast<float>(srcX) / static_cast<float>(texture.width_);
-  const float v0 = static_cast<float>(srcY) / static_cast<float>(texture.height_);
-  const float u1 = static_cast<float>(srcX + srcWidth) / static_cast<float>(texture.width_);
-  const float v1 = static_cast<float>(srcY + srcHeight) / static_cast<float>(texture.height_);
+  const float u0 = static_cast<float>(srcX) / static_cast<float>(texture.Width());
+  const float v0 = static_cast<float>(srcY) / static_cast<float>(texture.Height());
+  const float u1 = static_cast<float>(srcX + srcWidth) / static_cast<float>(texture.Width());
+  const float v1 = static_cast<float>(srcY + srcHeight) / static_cast<float>(texture.Height());
   const float x1 = x + static_cast<float>(srcWidth);
   const float y1 = y + static_cast<float>(srcHeight);
   glBegin(GL_QUADS);
@@ -160,7 +156,13 @@ void GlCanvas::DrawLine(float x1, float y1, float x2, float y2) {
 void GlCanvas::Release(Texture& texture) {
   if (uploaded_.erase(&texture) == 0) return;
   // Deleting the bound texture rebinds 0, and the name may come back with the next texture.
-  if (boundTexture_ == texture.glName_) boundTexture_ = 0;
-  glDeleteTextures(1, &texture.glName_);
-  texture.glName_ = 0;
+  const GLuint name = texture.Handle();
+  if (boundTexture_ == name) boundTexture_ = 0;
+  glDeleteTextures(1, &name);
+  texture.Detach();
+}
+
+void UseOpenGlCanvas(int width, int height) {
+  CloseCanvas();
+  OpenCanvas(std::make_unique<GlCanvas>(width, height));
 }

@@ -16,52 +16,26 @@
 #include <array>
 #include <unordered_set>
 
-#include "platform/graphics/picture_pixels.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/texture.h"
 
-// A picture's pixels until a canvas uploads them (at load, or at the first
-// draw), then its GL texture. A texture that was uploaded and whose canvas was
-// closed has neither and draws nothing.
-class Texture {
- public:
-  explicit Texture(PicturePixels pixels);
-  ~Texture();  // deletes the GL texture, on the canvas's context
-  Texture(const Texture&) = delete;
-  Texture& operator=(const Texture&) = delete;
-
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  unsigned int GlName() const { return glName_; }  // 0 before the upload and after the canvas closed
-
- private:
-  friend class GlCanvas;
-  int width_;
-  int height_;
-  std::vector<unsigned char> rgba_;
-  unsigned int glName_ = 0;
-};
-
-class GlCanvas {
+class GlCanvas : public Canvas {
  public:
   // On the current GL context; width x height are window pixels, which its
   // framebuffer may scale. A driver that cannot make the pictures' textures is
   // reported in one line on standard output.
   GlCanvas(int width, int height);
-  ~GlCanvas();  // deletes every GL texture it made
-  GlCanvas(const GlCanvas&) = delete;
-  GlCanvas& operator=(const GlCanvas&) = delete;
+  ~GlCanvas() override;  // deletes every GL texture it made
 
-  // Premultiplied blending, the identity matrix; the colour is set apart.
-  void Reset();
-  void Clear(float red, float green, float blue);  // 0 to 1
-  // The vertex colour of later draws, premultiplied by the caller.
-  void SetColor(float red, float green, float blue, float alpha);
-  // Makes the GL texture from the kept pixels, if there are any.
-  void Upload(Texture& texture);
-  // The srcWidth x srcHeight texels at (srcX, srcY), drawn at their own size
-  // with the top-left corner at (x, y).
-  void DrawRegion(Texture& texture, float x, float y, int srcX, int srcY, int srcWidth, int srcHeight);
-  void DrawLine(float x1, float y1, float x2, float y2);
-  void Release(Texture& texture);
+  void Reset() override;
+  void Clear(float red, float green, float blue) override;
+  // The vertex colour of later draws.
+  void SetColor(float red, float green, float blue, float alpha) override;
+  // Makes the GL texture (the handle is its GL name) from the kept pixels.
+  void Upload(Texture& texture) override;
+  void DrawRegion(Texture& texture, float x, float y, int srcX, int srcY, int srcWidth, int srcHeight) override;
+  void DrawLine(float x1, float y1, float x2, float y2) override;
+  void Release(Texture& texture) override;
 
  private:
   void UseTexturing(bool on);
@@ -72,5 +46,8 @@ class GlCanvas {
   bool texturing_ = false;
 };
 
-// The canvas made by UseOpenGlCanvas (canvas.h); null before and after.
-GlCanvas* CurrentGlCanvas();
+// Opens an OpenGL canvas for the current context (window pixels, width x
+// height) as the canvas that draw calls go to (graphics/open_canvas.h); the
+// previous canvas is closed first. CloseCanvas frees its GL objects while the
+// context still exists.
+void UseOpenGlCanvas(int width, int height);

@@ -1,6 +1,6 @@
 #include "platform/graphics/default_font.h"
 
-#include "platform/graphics/picture_pixels.h"
+#include "platform/graphics/picture.h"
 #include "platform/graphics/strip_font.h"
 
 namespace {
@@ -111,8 +111,6 @@ constexpr unsigned char kGlyphRows[kGlyphCount][kCellHeight] = {
     {0x00, 0x00, 0x08, 0x15, 0x02, 0x00, 0x00, 0x00},  // ~
 };
 
-Root<c_Font> defaultFont;
-
 PicturePixels DrawStrip() {
   PicturePixels strip;
   strip.width = kGlyphCount * kCellWidth;
@@ -135,9 +133,3 @@ PicturePixels DrawStrip() {
 c_Font* MakeDefaultFont() {
   return MakeStripFont(MakePicture(MakeString("default font"), DrawStrip()), kGlyphCount, kFirstChar);
 }
-
-c_Font* DefaultFont() { return defaultFont; }
-
-void OpenDefaultFont() { defaultFont = MakeDefaultFont(); }
-
-void CloseDefaultFont() { defaultFont = nullptr; }

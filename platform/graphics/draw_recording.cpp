@@ -2,9 +2,8 @@
 
 #include <utility>
 
-#include "platform/graphics/draw_call_log.h"
 #include "platform/graphics/font.h"
-#include "platform/graphics/graphics.h"
+#include "platform/graphics/picture.h"
 
 namespace {
 

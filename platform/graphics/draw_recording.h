@@ -68,5 +68,9 @@ using DrawCall =
 // Appends every later draw call to log; null stops recording.
 void RecordDrawCalls(std::vector<DrawCall>* log);
 
+// The draw operations' side: appends the call to the log set by
+// RecordDrawCalls, if there is one.
+void LogDrawCall(DrawCall call);
+
 std::optional<LoggedPicture> LoggedPictureOf(const c_Image* image);
 LoggedFont LoggedFontOf(const c_Font* font);

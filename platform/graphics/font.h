@@ -1,17 +1,17 @@
 #pragma once
-// Bitmap fonts made from strip pictures, and text drawing.
+// Bitmap fonts, and text drawing.
 //
-//   c_Font* small = LoadFontStrip(MakeString("fonti.png"), 91, 32);
+//   c_Font* small = LoadFontStrip(MakeString("fonti.png"), 91, 32);   // strip_font.h
 //   SelectFont(small);                      // null selects the default font
 //   DrawTextLine(MakeString("hi"), 0, 20, 0, 0);
 //
-// A strip holds the glyphs of consecutive character codes in cells of equal
-// width side by side. The default font is built into the platform and covers
-// the characters 32 to 126.
+// The default font is built into the platform and covers the characters 32 to
+// 126. The selected font belongs to the open canvas: a new canvas starts with
+// the default font.
 
 #include <map>
 
-#include "platform/graphics/graphics.h"
+#include "platform/graphics/picture.h"
 #include "platform/runtime/array.h"
 
 class c_Glyph : public Object {
@@ -37,12 +37,6 @@ class c_Font : public Object {
   float height = 0;
   std::map<int, c_Glyph*> glyphs;  // keyed by character code
 };
-
-// cellWidth = W div glyphCount; glyph i is character firstChar + i at x =
-// (i mod perRow) * cellWidth, y = (i div perRow) * H, with perRow = W div
-// cellWidth. Null when the picture is missing or undecodable, when it is
-// narrower than glyphCount (cells 0 wide), or when glyphCount is below 1.
-c_Font* LoadFontStrip(const String& path, int glyphCount, int firstChar);
 
 void SelectFont(c_Font* font);
 // With both alignments 0, x is the left edge and y the top of the line; a

@@ -1,5 +1,7 @@
 #include "platform/graphics/strip_font.h"
 
+#include "platform/graphics/picture.h"
+
 c_Font* MakeStripFont(c_Image* strip, int glyphCount, int firstChar) {
   if (!strip || glyphCount < 1) return nullptr;
   const int width = strip->Width();

@@ -5,8 +5,9 @@
 
 #include "platform/graphics/font.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/strip_font.h"
 #include "platform/runtime/string.h"
-#include "platform/sound/audio.h"
+#include "platform/sound/sound.h"
 #include "support/strip_fonts.h"
 
 namespace {

@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/graphics/canvas.h"
+#include "platform/backends/gl_canvas.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/open_canvas.h"
 #include "support/gl_window.h"
 
 class GlWindowTest : public testing::Test {

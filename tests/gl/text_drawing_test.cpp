@@ -6,6 +6,7 @@
 #include "gl/gl_window.h"
 #include "graphics/png_files.h"
 #include "platform/graphics/draw_recording.h"
+#include "platform/graphics/strip_font.h"
 
 namespace {
 

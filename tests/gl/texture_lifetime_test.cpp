@@ -24,7 +24,7 @@ class TextureLifetime : public GlWindowTest {
 TEST_F(TextureLifetime, CollectingAPictureDeletesItsTexture) {
   c_Image* picture = LoadPicture(Solid("red.png", 255, 0, 0));
   ASSERT_NE(picture, nullptr);
-  const GLuint name = picture->texture->GlName();
+  const GLuint name = picture->texture->Handle();
   ASSERT_NE(name, 0u);
   EXPECT_TRUE(glIsTexture(name));
   DrawAndExpect(picture, {255, 0, 0});
@@ -50,16 +50,16 @@ TEST_F(TextureLifetime, APictureLoadedBeforeTheCanvasIsUploadedAtItsFirstDraw) {
   CloseCanvas();
   Root<c_Image> picture = LoadPicture(Solid("red.png", 255, 0, 0));
   ASSERT_NE(picture.get(), nullptr);
-  EXPECT_EQ(picture->texture->GlName(), 0u);
+  EXPECT_EQ(picture->texture->Handle(), 0u);
 
   UseOpenGlCanvas(kWidth, kHeight);
   DrawAndExpect(picture, {255, 0, 0});
-  EXPECT_NE(picture->texture->GlName(), 0u);
+  EXPECT_NE(picture->texture->Handle(), 0u);
 }
 
 TEST_F(TextureLifetime, APictureOutlivingItsCanvasLeavesTheNextCanvasAlone) {
   Root<c_Image> old = LoadPicture(Solid("red.png", 255, 0, 0));
-  const GLuint oldName = old->texture->GlName();
+  const GLuint oldName = old->texture->Handle();
   CloseCanvas();
   EXPECT_FALSE(glIsTexture(oldName));
   UseOpenGlCanvas(kWidth, kHeight);

@@ -1,7 +1,8 @@
+#include "platform/graphics/strip_font.h"
+
 #include <gtest/gtest.h>
 
 #include "graphics/png_files.h"
-#include "platform/graphics/font.h"
 
 namespace {
 

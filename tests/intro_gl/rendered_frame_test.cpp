@@ -7,9 +7,10 @@
 #include "intro/intro_state.h"
 #include "intro/my_app.h"
 #include "platform/app/app.h"
-#include "platform/app/keyboard.h"
-#include "platform/graphics/canvas.h"
+#include "platform/app/key_hits.h"
+#include "platform/backends/gl_canvas.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/open_canvas.h"
 #include "support/bin_folder.h"
 #include "support/gl_window.h"
 
