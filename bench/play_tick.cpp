@@ -9,7 +9,7 @@
 
 #include "platform/backends/sound_device.h"
 #include "platform/runtime/numeric.h"
-#include "platform/sound/audio.h"
+#include "platform/sound/sound_channels.h"
 #include "platform/sound/sound_recording.h"
 #include "replay/zorv_play.h"
 

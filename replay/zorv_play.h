@@ -31,7 +31,7 @@
 #include "platform/runtime/array.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/string.h"
-#include "platform/sound/audio.h"
+#include "platform/sound/sound_channels.h"
 #include "replay/song_format.h"
 
 class c_zorvPlay : public Object {

@@ -116,22 +116,25 @@ void OpenAlOutput::Render(int16_t* stereoFrames, int frameCount) {
   }
 }
 
-ALuint OpenAlOutput::ChannelSource(int channel) {
+OpenAlOutput::Handle OpenAlOutput::TakeStoppedChannelsSource() {
+  for (int other = 0; other < kSoundChannelCount; ++other) {
+    Handle& candidate = sources_[static_cast<size_t>(other)];
+    if (!candidate.id() || ChannelState(other).playing) continue;
+    Handle taken = std::move(candidate);
+    alSourceStop(taken.id());
+    return taken;
+  }
+  return Handle();
+}
+
+ALuint OpenAlOutput::AcquireSource(int channel) {
   Handle& source = sources_[static_cast<size_t>(channel)];
   if (source.id()) return source.id();
   alGetError();
   ALuint made = 0;
   alGenSources(1, &made);
-  if (MadeWithoutError(made)) {
-    source = Handle(made, alDeleteSources);
-  } else {
-    for (int other = 0; other < kSoundChannelCount && !source.id(); ++other) {
-      Handle& candidate = sources_[static_cast<size_t>(other)];
-      if (candidate.id() && !ChannelState(other).playing) source = std::move(candidate);
-    }
-    if (!source.id()) return 0;
-    alSourceStop(source.id());
-  }
+  source = MadeWithoutError(made) ? Handle(made, alDeleteSources) : TakeStoppedChannelsSource();
+  if (!source.id()) return 0;
   alSourcef(source.id(), AL_MAX_GAIN, std::numeric_limits<float>::max());
   const SoundChannel& state = ChannelState(channel);
   SetSourceValue(source.id(), AL_GAIN, state.gain);
@@ -155,7 +158,7 @@ ALuint OpenAlOutput::BufferFor(const c_Sound& sound) {
 }
 
 void OpenAlOutput::Play(int channel, const c_Sound& sound, bool loop) {
-  const ALuint source = ChannelSource(channel);
+  const ALuint source = AcquireSource(channel);
   if (!source) return;
   alSourceStop(source);
   const ALuint buffer = BufferFor(sound);
@@ -171,12 +174,12 @@ void OpenAlOutput::Stop(int channel) {
 }
 
 void OpenAlOutput::ApplyGain(int channel) {
-  const ALuint source = ChannelSource(channel);
+  const ALuint source = AcquireSource(channel);
   if (source) SetSourceValue(source, AL_GAIN, ChannelState(channel).gain);
 }
 
 void OpenAlOutput::ApplyPitch(int channel) {
-  const ALuint source = ChannelSource(channel);
+  const ALuint source = AcquireSource(channel);
   if (source) SetSourceValue(source, AL_PITCH, ChannelState(channel).pitch);
 }
 

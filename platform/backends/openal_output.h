@@ -2,7 +2,7 @@
 // The OpenAL sound output: one source per channel, one buffer per sound.
 //
 //   std::unique_ptr<OpenAlOutput> output = OpenAlOutput::OpenLoopback(8000);
-//   SetSoundOutput(output.get());
+//   ProgramSound().UseOutput(std::move(output));
 //   ... channel calls ...
 //   output->Render(frames, 256);        // loopback only: the mix into memory
 //
@@ -20,8 +20,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/sound/sound_channels.h"
 #include "platform/sound/sound_output.h"
+#include "platform/sound/sound_system.h"
 
 class OpenAlOutput : public SoundOutput {
  public:
@@ -70,7 +70,14 @@ class OpenAlOutput : public SoundOutput {
 
   OpenAlOutput(std::unique_ptr<ALCdevice, DeviceCloser> device, std::unique_ptr<ALCcontext, ContextDestroyer> context,
                RenderFunction render);
-  ALuint ChannelSource(int channel);
+  // The channel's source. A channel without one gets a new source or, when
+  // the library can make no more, takes over a stopped channel's (by the
+  // channel table); either way the source starts with the channel's gain and
+  // rate. 0 when there is none to have.
+  ALuint AcquireSource(int channel);
+  // A stopped channel's source, stopped and no longer that channel's; an
+  // empty handle when every channel with a source is playing.
+  Handle TakeStoppedChannelsSource();
   ALuint BufferFor(const c_Sound& sound);
 
   // Declared in teardown order reversed: sources go before the buffers they

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/sound/sound_channels.h"
+#include "platform/sound/sound_system.h"
 #include "sound_fixture.h"
 #include "support/sound_calls.h"
 

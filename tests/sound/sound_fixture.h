@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/backends/sound_device.h"
-#include "platform/sound/audio.h"
+#include "platform/sound/sound_channels.h"
 #include "platform/sound/sound_recording.h"
 
 constexpr int kAllChannels = 32;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/runtime/string.h"
-#include "platform/sound/audio.h"
+#include "platform/sound/sound.h"
 #include "support/temp_folder.h"
 #include "wav_bytes.h"
 

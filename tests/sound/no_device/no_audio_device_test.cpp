@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/backends/sound_device.h"
-#include "platform/sound/audio.h"
 #include "platform/sound/sound_channels.h"
+#include "platform/sound/sound_system.h"
 
 namespace {
 

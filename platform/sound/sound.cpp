@@ -1,11 +1,11 @@
-#include "platform/sound/audio.h"
+#include "platform/sound/sound.h"
 
 #include <cctype>
 #include <optional>
 #include <string>
 
 #include "platform/files/files.h"
-#include "platform/sound/sound_channels.h"
+#include "platform/sound/sound_system.h"
 #include "platform/sound/wav.h"
 
 namespace {
@@ -31,7 +31,7 @@ Decoder DecoderFor(const std::string& name) {
 c_Sound::c_Sound(int sampleRate, int channels, std::vector<int16_t> samples)
     : sampleRate_(sampleRate), channels_(channels), samples_(std::move(samples)) {}
 
-c_Sound::~c_Sound() { ForgetSound(*this); }
+c_Sound::~c_Sound() { ProgramSound().ForgetSound(*this); }
 
 c_Sound* LoadSoundFile(const String& path) {
   const Decoder decode = DecoderFor(path.ToBytes());
