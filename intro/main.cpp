@@ -1,5 +1,5 @@
 #include "intro/my_app.h"
-#include "platform/app/app.h"
+#include "platform/backends/frame_loop.h"
 
 int main() {
   ProgramMain();

@@ -1,7 +1,7 @@
 #include "intro/intro_state.h"
 #include "intro/my_app.h"
 #include "intro/song_table.h"
-#include "platform/app/keyboard.h"
+#include "platform/app/key_hits.h"
 #include "replay/zorv_play.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// The application object and the frame loop.
+// The application object, its registration and the update frequency.
 //
 //   class c_MyApp : public c_App {
 //     int Create() override;   // once, window and devices ready
@@ -7,7 +7,7 @@
 //     int Render() override;   // once per pass of the loop
 //   };
 //   AllocateObject<c_MyApp>();                 // constructing registers it
-//   return RunFrameLoop({640, 480, "Title"});
+//   return RunFrameLoop({640, 480, "Title"});  // backends/frame_loop.h
 //
 // Glossary: an update is one call of Update, due at the rate set with
 // SetUpdateFrequency; a pass is one round of the frame loop: reset the draw
@@ -37,15 +37,3 @@ c_App* RegisteredApplication();
 // stays as it was, and UpdateFrequency reports the rate in use.
 void SetUpdateFrequency(int updatesPerSecond);
 int UpdateFrequency();
-
-struct WindowSettings {
-  int width;
-  int height;
-  const char* title;
-};
-
-// Opens the window, makes the devices, calls Create and runs passes until the
-// window is closed; returns the exit code 0. A window that cannot be opened is
-// reported on standard output and gives 1; so does a call without a registered
-// application (on standard error, as a programming error), before any window.
-int RunFrameLoop(const WindowSettings& settings);

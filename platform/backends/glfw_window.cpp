@@ -6,7 +6,8 @@
 #include <cstdio>
 #include <thread>
 
-#include "platform/app/keyboard.h"
+#include "platform/app/key_hits.h"
+#include "platform/backends/glfw_keys.h"
 
 namespace {
 

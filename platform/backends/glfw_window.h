@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "platform/app/app.h"
-#include "platform/app/frame_loop.h"
+#include "platform/app/frame_passes.h"
+#include "platform/backends/frame_loop.h"
 
 struct GLFWwindow;
 

@@ -1,4 +1,4 @@
-#include "platform/app/frame_loop.h"
+#include "platform/app/frame_passes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/app/keyboard.h"
+#include "platform/app/key_hits.h"
 #include "platform/backends/sound_device.h"
-#include "platform/sound/audio.h"
+#include "platform/sound/sound_channels.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ class FrameLoopTest : public testing::Test {
 
 TEST_F(FrameLoopTest, RendersBeforeTheFirstUpdateAndUpdatesOncePerPassOnTime) {
   ScriptedWindow window;
-  RunPasses(App(), window);
+  RunPasses(App(), window, {});
   EXPECT_EQ(events, (std::vector<std::string>{"render", "events", "update keys=0", "render", "events", "update keys=0",
                                               "render", "events"}));
 }
@@ -92,14 +92,14 @@ TEST_F(FrameLoopTest, CatchesUpWithAtMostFourUpdatesPerPass) {
   ScriptedWindow window;
   window.closeAfterFrames = 2;
   window.lateness = 2.5 / 50;  // each pass wakes two and a half periods late
-  RunPasses(App(), window);
+  RunPasses(App(), window, {});
   EXPECT_EQ(events, (std::vector<std::string>{"render", "events", "update keys=0", "update keys=0", "update keys=0",
                                               "render", "events"}));
   events.clear();
   ScriptedWindow slow;
   slow.closeAfterFrames = 2;
   slow.lateness = 9.0 / 50;
-  RunPasses(App(), slow);
+  RunPasses(App(), slow, {});
   EXPECT_EQ(std::count(events.begin(), events.end(), "update keys=0"), 4);
 }
 
@@ -112,12 +112,12 @@ TEST_F(FrameLoopTest, KeyHitsReachTheNextUpdateOnlyAndAreClearedAfterIt) {
       CountKeyHit(114);
     }
   };
-  RunPasses(App(), window);
+  RunPasses(App(), window, {});
   EXPECT_EQ(events, (std::vector<std::string>{"render", "events", "update keys=2", "update keys=0", "render", "events",
                                               "update keys=0", "update keys=0", "render", "events"}));
 }
 
-TEST_F(FrameLoopTest, RunsNoUpdateWithoutFocusAndDrawsAFramePerEvent) {
+TEST_F(FrameLoopTest, RunsNoUpdateWithoutFocusDrawsAFramePerEventAndRunsTheFocusHooks) {
   ScriptedWindow window;
   window.closeAfterFrames = 5;
   window.onEvents = [&window](int round) {
@@ -127,9 +127,12 @@ TEST_F(FrameLoopTest, RunsNoUpdateWithoutFocusAndDrawsAFramePerEvent) {
       window.clock += 60;  // the time away does not count as a backlog
     }
   };
-  RunPasses(App(), window);
-  EXPECT_EQ(events, (std::vector<std::string>{"render", "events", "wait", "render", "wait", "render", "wait", "render",
-                                              "events", "update keys=0", "render", "events"}));
+  const PassHooks hooks{[] { events.push_back("reset"); }, [] { events.push_back("pause"); },
+                        [] { events.push_back("resume"); }};
+  RunPasses(App(), window, hooks);
+  EXPECT_EQ(events, (std::vector<std::string>{"reset", "render", "events", "pause", "wait", "reset", "render", "wait",
+                                              "reset", "render", "wait", "resume", "reset", "render", "events",
+                                              "update keys=0", "reset", "render", "events"}));
 }
 
 // The first update sets a frequency; the passes sleep until their updates are
@@ -153,7 +156,7 @@ TEST_F(FrameLoopTest, AFrequencySetInAnUpdateRulesFromTheNextPassAndABadOneIsIgn
     };
     ScriptedWindow window;
     const double start = window.clock;
-    RunPasses(App(), window);
+    RunPasses(App(), window, {});
     EXPECT_EQ(UpdateFrequency(), change.reported);
     ASSERT_EQ(window.wakes.size(), change.periods.size());
     double previous = start;
@@ -195,7 +198,7 @@ TEST_F(FrameLoopTest, LosingTheFocusPausesThePlayingChannelsAndRegainingItResume
     if (round == 1) window.focused = false;
     if (round == 3) window.focused = true;
   };
-  RunPasses(App(), window);
+  RunPasses(App(), window, {nullptr, &PauseAllChannels, &ResumeAllChannels});
   HaltChannel(1);
   CloseSoundDevice();
 

@@ -2,7 +2,7 @@
 
 #include "intro/intro_state.h"
 #include "platform/app/app.h"
-#include "platform/app/keyboard.h"
+#include "platform/app/key_hits.h"
 #include "platform/graphics/graphics.h"
 #include "replay/zorv_play.h"
 

@@ -7,7 +7,7 @@
 #include "intro/intro_state.h"
 #include "intro/song_table.h"
 #include "intro_fixture.h"
-#include "platform/app/keyboard.h"
+#include "platform/app/key_hits.h"
 #include "replay/zorv_play.h"
 #include "support/sound_calls.h"
 

@@ -1,14 +1,16 @@
-#include "platform/app/frame_loop.h"
+#include "platform/app/frame_passes.h"
 
 #include "platform/app/frame_schedule.h"
-#include "platform/app/keyboard.h"
-#include "platform/graphics/graphics.h"
-#include "platform/sound/audio.h"
+#include "platform/app/key_hits.h"
 
 namespace {
 
-void DrawFrame(c_App& app, WindowHost& host) {
-  ResetDrawState();
+void Run(const std::function<void()>& hook) {
+  if (hook) hook();
+}
+
+void DrawFrame(c_App& app, WindowHost& host, const PassHooks& hooks) {
+  Run(hooks.beforeRender);
   app.Render();
   CollectUnreachable();
   host.Present();
@@ -16,22 +18,22 @@ void DrawFrame(c_App& app, WindowHost& host) {
 
 }  // namespace
 
-void RunPasses(c_App& app, WindowHost& host) {
+void RunPasses(c_App& app, WindowHost& host, const PassHooks& hooks) {
   int frequency = UpdateFrequency();
   FrameSchedule schedule(frequency, host.Now());
   bool focused = host.Focused();
-  if (!focused) PauseAllChannels();
+  if (!focused) Run(hooks.focusLost);
 
   while (!host.ShouldClose()) {
     if (!focused) {
       host.WaitEvents();
       if (host.ShouldClose()) break;
       if (!host.Focused()) {
-        DrawFrame(app, host);
+        DrawFrame(app, host, hooks);
         continue;
       }
       focused = true;
-      ResumeAllChannels();
+      Run(hooks.focusReturned);
       schedule.Restart(host.Now());
       continue;
     }
@@ -39,13 +41,13 @@ void RunPasses(c_App& app, WindowHost& host) {
       frequency = UpdateFrequency();
       schedule.SetFrequency(frequency, host.Now());
     }
-    DrawFrame(app, host);
+    DrawFrame(app, host, hooks);
     host.SleepUntil(schedule.NextUpdateTime());
     host.PollEvents();
     if (host.ShouldClose()) break;
     if (!host.Focused()) {
       focused = false;
-      PauseAllChannels();
+      Run(hooks.focusLost);
       continue;
     }
     for (int updates = schedule.TakeDueUpdates(host.Now()); updates > 0; --updates) {

@@ -1,6 +1,4 @@
-#include "platform/app/keyboard.h"
-
-#include <GLFW/glfw3.h>
+#include "platform/app/key_hits.h"
 
 #include <array>
 
@@ -18,10 +16,3 @@ void CountKeyHit(int keyCode) {
 }
 
 void ClearKeyHits() { hitCounts.fill(0); }
-
-int KeyCodeFromGlfw(int glfwKey) {
-  if (glfwKey >= GLFW_KEY_F1 && glfwKey <= GLFW_KEY_F12) return 112 + (glfwKey - GLFW_KEY_F1);
-  // Windows numbers both Enter keys 13.
-  if (glfwKey == GLFW_KEY_ENTER || glfwKey == GLFW_KEY_KP_ENTER) return 13;
-  return 0;
-}

@@ -4,9 +4,7 @@
 
 int KeyHitCount(int keyCode);
 
-// The frame loop's side: count one press, and clear all counts after an update.
+// The frame loop's side: the window counts one press as it handles the
+// event, and the passes clear all counts after each update.
 void CountKeyHit(int keyCode);
 void ClearKeyHits();
-
-// The platform's code for a GLFW key (F1 to F12, either ENTER), or 0 for any other key.
-int KeyCodeFromGlfw(int glfwKey);
