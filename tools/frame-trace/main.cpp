@@ -1,21 +1,23 @@
 // frame-trace FRAMES [--keys U:CODE,...]
 //
-// Runs the intro without a window or sound device, the way the frame loop
-// calls it: Create, then FRAMES passes of reset, Render and one Update, with a
-// collection after every call into the application. Prints every draw call,
+// Runs the intro through the frame loop's own passes, with a scripted window
+// in place of GLFW and neither canvas nor sound device: Create, then FRAMES
+// passes, each rendering once and running one update (the scripted clock wakes
+// each pass just when its update is due), and the window closes during the
+// events of the pass after, whose frame is not traced. Prints every draw call,
 // one line each, preceded by "frame N" for each pass. Key hits of the script
-// are counted before their update and cleared after it.
+// are counted as the events of their pass are handled, before their update.
 
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "intro/intro_state.h"
 #include "intro/my_app.h"
 #include "platform/app/app.h"
-#include "platform/app/keyboard.h"
+#include "platform/app/frame_passes.h"
+#include "platform/app/key_hits.h"
 #include "platform/graphics/draw_recording.h"
 #include "platform/graphics/graphics.h"
 #include "platform/sound/sound_recording.h"
@@ -31,13 +33,69 @@ int Usage() {
   return 2;
 }
 
-// Prints what the draw log holds so far and empties it.
-void Drain(std::vector<DrawCall>& calls, TraceOutput& output) {
-  const TraceFonts fonts{LoggedFontOf(smallFont), LoggedFontOf(bigFont)};
-  for (const DrawCall& call : calls) AppendDrawCall(output.Text(), call, fonts);
-  calls.clear();
-  output.FlushWhenFull();
-}
+// A window that is always focused, whose clock stands still until the passes
+// sleep, and whose events are the key script's: the events of pass N count
+// the key hits of update N, and those of pass FRAMES + 1 close the window.
+class ScriptedWindow : public WindowHost {
+ public:
+  ScriptedWindow(int passes, const KeyScript& keys) : passes_(passes), keys_(keys) {}
+
+  double Now() override { return clock_; }
+  void SleepUntil(double time) override {
+    if (time > clock_) clock_ = time;
+  }
+  void PollEvents() override {
+    ++handled_;
+    if (handled_ > passes_) {
+      closed_ = true;
+      return;
+    }
+    const auto [first, last] = keys_.equal_range(handled_);
+    for (auto key = first; key != last; ++key) CountKeyHit(key->second);
+  }
+  void WaitEvents() override { PollEvents(); }
+  void Present() override {}
+  bool ShouldClose() override { return closed_; }
+  bool Focused() override { return true; }
+
+ private:
+  int passes_;
+  const KeyScript& keys_;
+  double clock_ = 0;
+  int handled_ = 0;
+  bool closed_ = false;
+};
+
+// Prints what the draw log holds so far and empties both logs.
+class Tracer {
+ public:
+  Tracer() {
+    RecordDrawCalls(&calls_);
+    RecordSoundCalls(&sounds_);
+  }
+
+  void Drain() {
+    const TraceFonts fonts{LoggedFontOf(smallFont), LoggedFontOf(bigFont)};
+    for (const DrawCall& call : calls_) AppendDrawCall(output_.Text(), call, fonts);
+    calls_.clear();
+    sounds_.clear();
+    output_.FlushWhenFull();
+  }
+  void BeginFrame(int frame) { output_.Text() += "frame " + std::to_string(frame) + "\n"; }
+  void Stop() {
+    RecordDrawCalls(nullptr);
+    RecordSoundCalls(nullptr);
+  }
+  bool Finish() {
+    Stop();
+    return output_.Finish("frame-trace");
+  }
+
+ private:
+  std::vector<DrawCall> calls_;
+  std::vector<SoundCall> sounds_;
+  TraceOutput output_;
+};
 
 }  // namespace
 
@@ -50,35 +108,25 @@ int main(int argc, char** argv) {
     ++i;
   }
 
-  std::vector<DrawCall> calls;
-  std::vector<SoundCall> sounds;
-  RecordDrawCalls(&calls);
-  RecordSoundCalls(&sounds);
-  TraceOutput output;
-
+  Tracer tracer;
   ProgramMain();
   c_App* app = RegisteredApplication();
   app->Create();
   CollectUnreachable();
-  Drain(calls, output);
 
-  for (int frame = 1; frame <= frames; ++frame) {
-    output.Text() += "frame " + std::to_string(frame) + "\n";
+  ScriptedWindow window(frames, keys);
+  int frame = 0;
+  PassHooks hooks;
+  hooks.beforeRender = [&] {
+    tracer.Drain();
+    if (++frame <= frames) {
+      tracer.BeginFrame(frame);
+    } else {
+      tracer.Stop();
+    }
     ResetDrawState();
-    app->Render();
-    CollectUnreachable();
-    Drain(calls, output);
-
-    const auto [first, last] = keys.equal_range(frame);
-    for (auto key = first; key != last; ++key) CountKeyHit(key->second);
-    app->Update();
-    ClearKeyHits();
-    CollectUnreachable();
-    Drain(calls, output);
-    sounds.clear();
-  }
-
-  RecordDrawCalls(nullptr);
-  RecordSoundCalls(nullptr);
-  return output.Finish("frame-trace") ? 0 : 1;
+  };
+  RunPasses(*app, window, hooks);
+  tracer.Drain();
+  return tracer.Finish() ? 0 : 1;
 }
