@@ -5,11 +5,7 @@
 //   AllocateObject<c_MyApp>();   // registers the application
 //   return RunFrameLoop({640, 480, "Title"});
 
-struct WindowSettings {
-  int width;
-  int height;
-  const char* title;
-};
+#include "platform/backends/glfw_window.h"
 
 // Opens the window, makes the devices, calls Create and runs passes until the
 // window is closed; returns the exit code 0. A window that cannot be opened is

@@ -4,9 +4,14 @@
 #include <memory>
 
 #include "platform/app/frame_passes.h"
-#include "platform/backends/frame_loop.h"
 
 struct GLFWwindow;
+
+struct WindowSettings {
+  int width;
+  int height;
+  const char* title;
+};
 
 class GlfwWindow : public WindowHost {
  public:

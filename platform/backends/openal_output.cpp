@@ -7,6 +7,8 @@
 #include <limits>
 #include <utility>
 
+#include "platform/sound/sound.h"
+
 namespace {
 
 // A gain or rate set on a tick is heard from the next mixing period on, so the

@@ -1,13 +1,7 @@
 #pragma once
-// Bitmap fonts, and text drawing.
-//
-//   c_Font* small = LoadFontStrip(MakeString("fonti.png"), 91, 32);   // strip_font.h
-//   SelectFont(small);                      // null selects the default font
-//   DrawTextLine(MakeString("hi"), 0, 20, 0, 0);
-//
-// The default font is built into the platform and covers the characters 32 to
-// 126. The selected font belongs to the open canvas: a new canvas starts with
-// the default font.
+// Bitmap fonts: glyphs on picture pages, keyed by character code. Strip fonts
+// (strip_font.h) and the default font (default_font.h) are made this way;
+// SelectFont and DrawTextLine (graphics.h) draw with them.
 
 #include <map>
 
@@ -37,8 +31,3 @@ class c_Font : public Object {
   float height = 0;
   std::map<int, c_Glyph*> glyphs;  // keyed by character code
 };
-
-void SelectFont(c_Font* font);
-// With both alignments 0, x is the left edge and y the top of the line; a
-// character without a glyph is skipped without advance.
-void DrawTextLine(const String& text, int x, int y, float alignX, float alignY);

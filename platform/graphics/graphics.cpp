@@ -39,3 +39,15 @@ void DrawLineSegment(float x1, float y1, float x2, float y2) {
   LogDrawCall(LineCall{x1, y1, x2, y2});
   if (DrawContext* context = CurrentDrawContext()) context->DrawLine(x1, y1, x2, y2);
 }
+
+void SelectFont(c_Font* font) {
+  LogDrawCall(FontCall{LoggedFontOf(font)});
+  if (DrawContext* context = CurrentDrawContext()) context->SelectFont(font);
+}
+
+void DrawTextLine(const String& text, int x, int y, float alignX, float alignY) {
+  LogDrawCall(TextCall{text, x, y, alignX, alignY});
+  if (DrawContext* context = CurrentDrawContext()) {
+    context->DrawText(text, static_cast<float>(x), static_cast<float>(y), alignX, alignY);
+  }
+}

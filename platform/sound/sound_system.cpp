@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/sound/sound.h"
+
 namespace {
 
 SoundSystem programSound;

@@ -7,8 +7,9 @@
 #include <array>
 #include <memory>
 
-#include "platform/sound/sound.h"
 #include "platform/sound/sound_output.h"
+
+class c_Sound;
 
 constexpr int kSoundChannelCount = 32;
 
