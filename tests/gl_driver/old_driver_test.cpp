@@ -11,9 +11,9 @@
 #include <utility>
 
 #include "platform/backends/gl_canvas.h"
-#include "platform/graphics/canvas.h"
 #include "platform/graphics/graphics.h"
-#include "platform/graphics/picture_pixels.h"
+#include "platform/graphics/open_canvas.h"
+#include "platform/graphics/picture.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ TEST_F(OldDriver, OnlyPicturesWithPowerOfTwoSidesDraw) {
   DrawPicture(strip, 200, 0);
   EXPECT_EQ(RedAt(10, 10), 255);
   EXPECT_EQ(RedAt(110, 10), 0);
-  EXPECT_EQ(strip->texture->GlName(), 0u);
+  EXPECT_EQ(strip->texture->Handle(), 0u);
 }
 
 TEST_F(OldDriver, APictureTooLargeForTheDriverDrawsNothingAndTheNextOneDraws) {
@@ -101,7 +101,7 @@ TEST_F(OldDriver, APictureTooLargeForTheDriverDrawsNothingAndTheNextOneDraws) {
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
   ASSERT_GT(largest, 0);
   Root<c_Image> tooWide = MakePicture(MakeString("too wide"), Solid(2 * largest, 1, 255, 0, 0));
-  EXPECT_EQ(tooWide->texture->GlName(), 0u);
+  EXPECT_EQ(tooWide->texture->Handle(), 0u);
   DrawPictureRegion(tooWide, 0, 0, 0, 0, 64, 1);
   EXPECT_EQ(RedAt(10, 0), 0);
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "the refusal is not left for others to find";

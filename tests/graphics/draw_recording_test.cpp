@@ -9,7 +9,7 @@
 
 #include "platform/graphics/font.h"
 #include "platform/graphics/graphics.h"
-#include "platform/graphics/picture_pixels.h"
+#include "platform/graphics/picture.h"
 #include "platform/graphics/strip_font.h"
 
 namespace {
