@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "platform/backends/sound_device.h"
-#include "platform/sound/audio.h"
+#include "platform/sound/sound_channels.h"
 #include "support/temp_folder.h"
 #include "support/whole_file.h"
 
