@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/graphics/picture.h"
 #include "platform/graphics/picture_decoding.h"
 #include "platform/graphics/strip_font.h"
 #include "platform/graphics/text_layout.h"

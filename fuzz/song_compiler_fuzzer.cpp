@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/files/files.h"
+#include "platform/files/text_decoding.h"
 #include "replay/song_format.h"
 #include "song_file.h"
 

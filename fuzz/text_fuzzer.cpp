@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/files/files.h"
+#include "platform/files/text_decoding.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
   const String text = DecodeText(std::string_view(reinterpret_cast<const char*>(data), size));
