@@ -1,5 +1,3 @@
-#include "platform/app/frame_passes.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/app/frame_passes.h"
 #include "platform/app/key_hits.h"
 #include "platform/backends/sound_device.h"
 #include "platform/sound/sound_channels.h"

@@ -1,9 +1,9 @@
-#include "platform/backends/frame_loop.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+
+#include "platform/backends/frame_loop.h"
 
 namespace {
 
