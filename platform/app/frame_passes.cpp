@@ -10,13 +10,23 @@ void Run(const std::function<void()>& hook) {
 }
 
 void DrawFrame(c_App& app, WindowHost& host, const PassHooks& hooks) {
-  Run(hooks.beforeRender);
-  app.Render();
-  CollectUnreachable();
+  RenderFrame(app, hooks);
   host.Present();
 }
 
 }  // namespace
+
+void RenderFrame(c_App& app, const PassHooks& hooks) {
+  Run(hooks.beforeRender);
+  app.Render();
+  CollectUnreachable();
+}
+
+void RunUpdate(c_App& app) {
+  app.Update();
+  ClearKeyHits();
+  CollectUnreachable();
+}
 
 void RunPasses(c_App& app, WindowHost& host, const PassHooks& hooks) {
   int frequency = UpdateFrequency();
@@ -50,10 +60,6 @@ void RunPasses(c_App& app, WindowHost& host, const PassHooks& hooks) {
       Run(hooks.focusLost);
       continue;
     }
-    for (int updates = schedule.TakeDueUpdates(host.Now()); updates > 0; --updates) {
-      app.Update();
-      ClearKeyHits();
-      CollectUnreachable();
-    }
+    for (int updates = schedule.TakeDueUpdates(host.Now()); updates > 0; --updates) RunUpdate(app);
   }
 }

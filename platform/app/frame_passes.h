@@ -36,3 +36,9 @@ struct PassHooks {
 
 // Runs passes until the window should close. Create has run already.
 void RunPasses(c_App& app, WindowHost& host, const PassHooks& hooks);
+
+// A pass's frame (before-render hook, Render, collection; nothing presented)
+// and one of its updates (Update, clearing the key hits, collection), for code
+// that steps the application itself, such as tests of one frame or update.
+void RenderFrame(c_App& app, const PassHooks& hooks);
+void RunUpdate(c_App& app);

@@ -2,6 +2,7 @@
 
 #include "intro/intro_state.h"
 #include "platform/app/app.h"
+#include "platform/app/frame_passes.h"
 #include "platform/app/key_hits.h"
 #include "platform/graphics/graphics.h"
 #include "replay/zorv_play.h"
@@ -33,10 +34,8 @@ void IntroTest::Create() {
 std::vector<DrawCall> IntroTest::RecordFrame() {
   std::vector<DrawCall> calls;
   RecordDrawCalls(&calls);
-  ResetDrawState();
-  App().Render();
+  RenderFrame(App(), {&ResetDrawState, nullptr, nullptr});
   RecordDrawCalls(nullptr);
-  CollectUnreachable();
   return calls;
 }
 
@@ -44,8 +43,7 @@ std::vector<SoundCall> IntroTest::RecordUpdate(std::initializer_list<int> keys) 
   for (const int key : keys) CountKeyHit(key);
   std::vector<SoundCall> calls;
   RecordSoundCalls(&calls);
-  App().Update();
+  RunUpdate(App());
   RecordSoundCalls(nullptr);
-  ClearKeyHits();
   return calls;
 }

@@ -198,7 +198,11 @@ TEST_F(UpdateTest, ADroppedPlayerIsCollectedWithoutTouchingItsChannels) {
   Create();
   CollectUnreachable();
   const int withOnePlayer = LiveObjectCount();
-  RecordUpdate({kF3});
+  // The update without the pass's collection, so that the collection's own
+  // calls can be recorded apart.
+  CountKeyHit(kF3);
+  App().Update();
+  ClearKeyHits();
   ASSERT_GT(LiveObjectCount(), withOnePlayer);
 
   std::vector<SoundCall> calls;

@@ -7,7 +7,7 @@
 #include "intro/intro_state.h"
 #include "intro/my_app.h"
 #include "platform/app/app.h"
-#include "platform/app/key_hits.h"
+#include "platform/app/frame_passes.h"
 #include "platform/backends/gl_canvas.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/open_canvas.h"
@@ -44,14 +44,9 @@ TEST(RenderedFrame, ShowsBackgroundStarsScrollerAndScanlines) {
   app->Create();
   CollectUnreachable();
   // 150 updates bring the scroller's first character to x = 40.
-  for (int i = 0; i < 150; ++i) {
-    app->Update();
-    ClearKeyHits();
-    CollectUnreachable();
-  }
+  for (int i = 0; i < 150; ++i) RunUpdate(*app);
   ASSERT_EQ(scrollX, 40);
-  ResetDrawState();
-  app->Render();
+  RenderFrame(*app, {&ResetDrawState, nullptr, nullptr});
   glFinish();
   const Frame frame;
   CloseCanvas();
