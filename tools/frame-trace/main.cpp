@@ -20,7 +20,6 @@
 #include "platform/app/key_hits.h"
 #include "platform/graphics/draw_recording.h"
 #include "platform/graphics/graphics.h"
-#include "platform/sound/sound_recording.h"
 #include "tools/frame-trace/key_script.h"
 #include "tools/frame-trace/trace_format.h"
 #include "tools/trace-support/trace_numbers.h"
@@ -66,26 +65,19 @@ class ScriptedWindow : public WindowHost {
   bool closed_ = false;
 };
 
-// Prints what the draw log holds so far and empties both logs.
+// Prints what the draw log holds so far and empties it.
 class Tracer {
  public:
-  Tracer() {
-    RecordDrawCalls(&calls_);
-    RecordSoundCalls(&sounds_);
-  }
+  Tracer() { RecordDrawCalls(&calls_); }
 
   void Drain() {
     const TraceFonts fonts{LoggedFontOf(smallFont), LoggedFontOf(bigFont)};
     for (const DrawCall& call : calls_) AppendDrawCall(output_.Text(), call, fonts);
     calls_.clear();
-    sounds_.clear();
     output_.FlushWhenFull();
   }
   void BeginFrame(int frame) { output_.Text() += "frame " + std::to_string(frame) + "\n"; }
-  void Stop() {
-    RecordDrawCalls(nullptr);
-    RecordSoundCalls(nullptr);
-  }
+  void Stop() { RecordDrawCalls(nullptr); }
   bool Finish() {
     Stop();
     return output_.Finish("frame-trace");
@@ -93,7 +85,6 @@ class Tracer {
 
  private:
   std::vector<DrawCall> calls_;
-  std::vector<SoundCall> sounds_;
   TraceOutput output_;
 };
 
