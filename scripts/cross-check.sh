@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the intro for Linux x64, Linux i386, Windows x64 and Windows x86 from
-# the same sources, runs each build's window-less tests (the Windows ones under
-# Wine, sound through OpenAL Soft's loopback device), and checks that all four
+# the same sources, runs the window-less tests of the last three (the Windows
+# ones under Wine, sound through OpenAL Soft's loopback device; Linux x64 is
+# scripts/build.sh's build/, whose tests scripts/test.sh runs), and checks that all four
 # print the same replay traces of the twelve songs and the same frame trace and
 # render the twelve songs to the same WAV bytes. Then starts each Windows
 # intro.exe under Wine and a virtual X server and requires its window. Ends
@@ -14,19 +15,19 @@ out="$root/build-cross-traces"
 "$root/scripts/cross-setup.sh"
 
 builds=(linux-x64 linux-i386 win-x64 win-x86)
-declare -A toolchain=([linux-x64]="" [linux-i386]=linux-i386 [win-x64]=mingw-x86_64 [win-x86]=mingw-i686)
+reference=linux-x64
+declare -A dir=([linux-x64]="${BUILD_DIR:-$root/build}")
+for build in "${builds[@]:1}"; do dir[$build]="$root/build-cross-$build"; done
+declare -A toolchain=([linux-i386]=linux-i386 [win-x64]=mingw-x86_64 [win-x86]=mingw-i686)
 # Test folders that need no window and start no other program: every build
-# runs them. Linux x64 runs all of its tests in the normal build.
+# runs them.
 portable_tests="runtime;app;replay;intro;graphics;numeric;files;sound;song_renders"
 # Test folders that start the tools through POSIX: Linux only.
 posix_tests="replay_trace;frame_trace;songs;assets"
-declare -A test_folders=([linux-x64]="$portable_tests" [linux-i386]="$portable_tests;$posix_tests"
+declare -A test_folders=([linux-i386]="$portable_tests;$posix_tests"
   [win-x64]="$portable_tests" [win-x86]="$portable_tests")
 declare -A wine=([win-x64]=/usr/lib/wine/wine64 [win-x86]=/usr/lib/wine/wine)
 export WINEPREFIX="$root/build-cross-deps/wine" WINEDEBUG=-all
-# Where QEMU runs the 32-bit programs, a fixed 3 GiB guest address space keeps
-# the guest's own mappings off the addresses that 32-bit Wine needs.
-export QEMU_RESERVED_VA=0xc0000000
 # The songs are rendered for this long, in seconds.
 render_seconds=20
 # A Windows intro.exe must keep its window open this long, in seconds.
@@ -49,18 +50,16 @@ passes=0
 started=$SECONDS
 
 for build in "${builds[@]}"; do
-  dir="$root/build-cross-$build"
-  configure=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DINTRO_BUILD_BENCHMARKS=OFF "-DINTRO_TEST_FOLDERS=${test_folders[$build]}")
-  [ -n "${toolchain[$build]}" ] && configure+=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/${toolchain[$build]}.cmake")
   echo "== $build: building"
-  cmake -S "$root" -B "$dir" "${configure[@]}" >"$dir.configure.log" 2>&1 || {
-    failures+=("$build: configure (see $dir.configure.log)")
+  log="${dir[$build]}.build.log"
+  if [ "$build" = "$reference" ]; then
+    BUILD_DIR="${dir[$build]}" "$root/scripts/build.sh" >"$log" 2>&1 || failures+=("$build: build (see $log)")
     continue
-  }
-  cmake --build "$dir" -j "$jobs" >"$dir.build.log" 2>&1 || {
-    failures+=("$build: build (see $dir.build.log)")
-    continue
-  }
+  fi
+  cmake -S "$root" -B "${dir[$build]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DINTRO_BUILD_BENCHMARKS=OFF \
+    "-DINTRO_TEST_FOLDERS=${test_folders[$build]}" \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/${toolchain[$build]}.cmake" >"$log" 2>&1 &&
+    cmake --build "${dir[$build]}" -j "$jobs" >>"$log" 2>&1 || failures+=("$build: build (see $log)")
 done
 echo "-- built in $((SECONDS - started)) s"
 
@@ -68,7 +67,7 @@ echo "-- built in $((SECONDS - started)) s"
 run() {
   local build=$1 program=$2
   shift 2
-  cd "$root/build-cross-$build/bin"
+  cd "${dir[$build]}/bin"
   if [ -n "${wine[$build]:-}" ]; then
     timeout 1800 "${wine[$build]}" "$program.exe" "$@"
   else
@@ -80,13 +79,13 @@ run() {
 # the extra ones its CMakeLists.txt adds.
 test_programs() {
   local folder=$1
-  (cd "$root/build-cross-linux-x64" && ctest -N | sed -n 's/^ *Test *#[0-9]*: \([A-Za-z0-9_]*\)$/\1/p') |
+  (cd "${dir[$reference]}" && ctest -N | sed -n 's/^ *Test *#[0-9]*: \([A-Za-z0-9_]*\)$/\1/p') |
     grep -x "${folder}_[a-z_]*tests" || true
   echo "${folder}_tests"
 }
 # The suites of a test program, as Linux x64 lists them.
 suites() {
-  "$root/build-cross-linux-x64/bin/$1" --gtest_list_tests | sed -n 's/^\([A-Za-z0-9_/]*\)\.$/\1/p' || true
+  "${dir[$reference]}/bin/$1" --gtest_list_tests | sed -n 's/^\([A-Za-z0-9_/]*\)\.$/\1/p' || true
 }
 
 # Starts a Windows intro.exe under Wine and a virtual X server: its titled
@@ -94,7 +93,7 @@ suites() {
 # fault reported (Wine reports an unhandled one whatever WINEDEBUG says).
 window_check() {
   local build=$1 log=$2
-  cd "$root/build-cross-$build/bin"
+  cd "${dir[$build]}/bin"
   # shellcheck disable=SC2016
   timeout 900 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     "$1" intro.exe >"$2.out" 2>&1 &
@@ -112,55 +111,74 @@ window_check() {
   ' window_check "${wine[$build]}" "$log" "$window_title" "$window_seconds" >"$log" 2>&1
 }
 
-# Every trace, render and test run is a process of its own, and a 32-bit Wine
-# process is slow to start under emulation: they all run side by side. The
-# Linux builds run their tests through ctest, one process per test.
+# Every trace, render and test run is a task of its own, at most `parallel`
+# at once (a Wine process spends much of its time waiting for the Wine server);
+# a task's exit status lands in $out/status. The longest go first.
+parallel=$((2 * jobs))
+tasks=()
+task() {
+  local name=$1 number=${#tasks[@]}
+  shift
+  tasks+=("$name")
+  while (($(jobs -rp | wc -l) >= parallel)); do wait -n || true; done
+  (if "$@"; then echo 0; else echo $?; fi >"$out/status/$number") &
+}
+# Windows writes text-mode line ends; the lines themselves must agree.
+trace_task() {
+  local build=$1 name=$2
+  shift 2
+  run "$build" "$@" 2>"$out/$build/$name.err" | tr -d '\r' >"$out/$build/$name.trace"
+}
+render_task() {
+  run "$1" render-song "songs/$2.dat" "$out/$1/$2.wav" "$render_seconds" >"$out/$1/$2.render.log" 2>&1
+}
+suite_task() {
+  run "$1" "$2" "--gtest_filter=$3.*" >"$4" 2>&1
+}
+ctest_task() {
+  cd "${dir[$1]}" && ctest -j "$jobs" --output-on-failure >"$out/$1/ctest.log" 2>&1
+}
+
 rm -rf "$out"
-pids=()
-names=()
+mkdir -p "$out/status"
 for build in "${builds[@]}"; do
-  [ -x "$root/build-cross-$build/bin/replay-trace" ] || [ -f "$root/build-cross-$build/bin/replay-trace.exe" ] || continue
+  [ -x "${dir[$build]}/bin/replay-trace" ] || [ -f "${dir[$build]}/bin/replay-trace.exe" ] || continue
   mkdir -p "$out/$build"
+done
+[ -d "$out/linux-i386" ] && task "linux-i386: ctest (see $out/linux-i386/ctest.log)" ctest_task linux-i386
+for build in win-x86 win-x64; do
+  [ -d "$out/$build" ] || continue
+  # One process per test suite rather than per test, as a Wine process is
+  # slow to start (a 32-bit one takes seconds under emulation); tests that
+  # need a process of their own (an application registers once) are in
+  # suites or programs of their own.
+  IFS=';' read -r -a folders <<<"${test_folders[$build]}"
+  for folder in "${folders[@]}"; do
+    for program in $(test_programs "$folder"); do
+      for suite in $(suites "$program"); do
+        log="$out/$build/$program.${suite//\//_}.log"
+        task "$build: $program $suite (see $log)" suite_task "$build" "$program" "$suite" "$log"
+      done
+    done
+  done
+done
+for build in win-x86 linux-i386 win-x64 linux-x64; do
+  [ -d "$out/$build" ] || continue
+  for song in "${renders[@]}"; do
+    task "$build: render $song (see $out/$build/$song.render.log)" render_task "$build" "$song"
+  done
   for trace in "${traces[@]}"; do
     IFS='|' read -r -a fields <<<"$trace"
-    # Windows writes text-mode line ends; the lines themselves must agree.
-    (run "$build" "${fields[@]:1}" | tr -d '\r' >"$out/$build/${fields[0]}.trace") 2>"$out/$build/${fields[0]}.err" &
-    pids+=($!)
-    names+=("$build: trace ${fields[0]}")
+    task "$build: trace ${fields[0]} (see $out/$build/${fields[0]}.err)" trace_task "$build" "${fields[@]}"
   done
-  for song in "${renders[@]}"; do
-    (run "$build" render-song "songs/$song.dat" "$out/$build/$song.wav" "$render_seconds") \
-      >"$out/$build/$song.render.log" 2>&1 &
-    pids+=($!)
-    names+=("$build: render $song (see $out/$build/$song.render.log)")
-  done
-  case $build in
-    win-*)
-      # One process per test suite rather than per test, as a Wine process is
-      # slow to start (a 32-bit one takes a minute under emulation here);
-      # tests that need a process of their own (an application registers
-      # once) are in suites or programs of their own.
-      IFS=';' read -r -a folders <<<"${test_folders[$build]}"
-      for folder in "${folders[@]}"; do
-        for program in $(test_programs "$folder"); do
-          for suite in $(suites "$program"); do
-            log="$out/$build/$program.${suite//\//_}.log"
-            (run "$build" "$program" "--gtest_filter=$suite.*" >"$log" 2>&1) &
-            pids+=($!)
-            names+=("$build: $program $suite (see $log)")
-          done
-        done
-      done
-      ;;
-    *)
-      (cd "$root/build-cross-$build" && ctest -j "$jobs" --output-on-failure >"$out/$build/ctest.log" 2>&1) &
-      pids+=($!)
-      names+=("$build: ctest (see $out/$build/ctest.log)")
-      ;;
-  esac
 done
-for i in "${!pids[@]}"; do
-  if wait "${pids[$i]}"; then passes=$((passes + 1)); else failures+=("${names[$i]}"); fi
+wait
+for number in "${!tasks[@]}"; do
+  if [ "$(cat "$out/status/$number" 2>/dev/null)" = 0 ]; then
+    passes=$((passes + 1))
+  else
+    failures+=("${tasks[$number]}")
+  fi
 done
 echo "-- traces, renders and tests ran in $((SECONDS - started)) s"
 
@@ -168,7 +186,7 @@ echo "-- traces, renders and tests ran in $((SECONDS - started)) s"
 # each window check waits for the server of the window-less runs to end and
 # starts one of its own on the virtual X server.
 for build in "${builds[@]}"; do
-  [ -n "${wine[$build]:-}" ] && [ -f "$root/build-cross-$build/bin/intro.exe" ] || continue
+  [ -n "${wine[$build]:-}" ] && [ -f "${dir[$build]}/bin/intro.exe" ] || continue
   wineserver --wait
   if window_check "$build" "$out/$build/window.log"; then
     passes=$((passes + 1))
@@ -179,7 +197,6 @@ done
 wineserver --wait
 echo "-- windows checked in $((SECONDS - started)) s"
 
-reference=linux-x64
 for build in "${builds[@]}"; do
   [ "$build" = "$reference" ] && continue
   [ -d "$out/$build" ] || continue

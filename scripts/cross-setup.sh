@@ -13,44 +13,40 @@ packages=(
   g++-multilib libglfw3-dev:i386 libopenal-dev:i386 libgl1-mesa-dev:i386
   libgtest-dev:i386 libgmock-dev:i386
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
-  wine wine64 wine32:i386 dpkg-dev qemu-user-static x11-utils
+  wine wine64 wine32:i386 dpkg-dev x11-utils
 )
+# QEMU for 32-bit programs where the kernel cannot run them. Before 8.1 its
+# user mode ignored MAP_FIXED_NOREPLACE, and 32-bit Wine then spent about a
+# minute at each start probing its address space one 64 KiB block at a time
+# (and crashed in intro.exe): bookworm-backports has a later one.
+qemu_package=qemu-user/bookworm-backports
+qemu_lowest_version=1:8.1
+qemu=/usr/bin/qemu-i386
 
 "$root/scripts/setup.sh"
 export DEBIAN_FRONTEND=noninteractive
 dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
-# The Windows builds of the libraries come from Debian's source packages.
-sources=/etc/apt/sources.list.d/cross-deb-src.sources
-if [ ! -f "$sources" ]; then
-  cat >"$sources" <<'EOF'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
-  apt-get update -q
-fi
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-done
-if ((${#missing[@]})); then
-  apt-get update -q
-  apt-get install -o DPkg::Lock::Timeout=900 -y -q --no-install-recommends "${missing[@]}"
-fi
-
-mkdir -p "$deps/src"
-# GLFW is built for Windows from Debian's own source package.
-if [ ! -d "$deps/src/glfw3" ]; then
-  (cd "$deps/src" && apt-get source -q --download-only glfw3 && dpkg-source -x glfw3_*.dsc glfw3)
-fi
+# The Windows builds of the libraries come from Debian's source packages; only
+# what is asked for by name comes from bookworm-backports (apt never prefers it).
+add_sources() {
+  local file=/etc/apt/sources.list.d/$1.sources types=$2 suites=$3
+  [ -f "$file" ] && return
+  printf '%s\n' "Types: $types" "URIs: http://deb.debian.org/debian" "Suites: $suites" "Components: main" \
+    "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" >"$file"
+  sources_added=1
+}
+sources_added=0
+add_sources cross-deb-src deb-src "bookworm bookworm-updates"
+add_sources cross-backports deb bookworm-backports
+((sources_added == 0)) || apt-get update -q
 
 # OpenAL Soft 1.19.1, the release Debian 12 ships, is built for Windows from
 # Debian's source package where the mirror serves it, otherwise from the
 # upstream archive (OPENAL_SOFT_ARCHIVE; by default beside the checkout in
-# ../shared/third_party), checked against the release's sha256.
+# ../shared/third_party), checked against the release's sha256. Without either,
+# nothing is installed and the exit status is 69 (unavailable).
 openal_version=1.19.1
+source_unavailable=69
 openal_sha256=4fb865fd74c1c591bc27ee671368eb9d828d39cdb6e58ad38ff7752e1c9d84b7
 openal_archive=${OPENAL_SOFT_ARCHIVE:-$root/../shared/third_party/openal-soft-$openal_version.tar.gz}
 openal_source="$deps/src/openal-soft"
@@ -63,6 +59,11 @@ if [ ! -f "$openal_origin_file" ]; then
     echo "Debian's source package openal-soft $(cd "$deps/src/debian-openal" && ls openal-soft_*.dsc)" \
       >"$openal_origin_file"
   else
+    if [ ! -f "$openal_archive" ]; then
+      echo "OpenAL Soft $openal_version's source is not at hand: Debian's mirror does not serve it and" \
+        "$openal_archive is missing (set OPENAL_SOFT_ARCHIVE to the release archive)" >&2
+      exit "$source_unavailable"
+    fi
     echo "OpenAL Soft: Debian's source package is not on the mirror; using $openal_archive"
     echo "$openal_sha256  $openal_archive" | sha256sum --check --quiet
     mkdir -p "$openal_source"
@@ -75,6 +76,24 @@ openal_origin="OpenAL32.dll is OpenAL Soft $openal_version, https://openal-soft.
 https://openal-soft.org/openal-releases/ and
 https://github.com/kcat/openal-soft/tree/openal-soft-$openal_version), built unmodified from
 $(cat "$openal_origin_file")."
+
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+installed_qemu=$(dpkg-query -W -f='${Status} ${Version}' qemu-user 2>/dev/null || true)
+[[ $installed_qemu == "install ok installed "* ]] &&
+  dpkg --compare-versions "${installed_qemu##* }" ge "$qemu_lowest_version" || missing+=("$qemu_package")
+if ((${#missing[@]})); then
+  apt-get update -q
+  apt-get install -o DPkg::Lock::Timeout=900 -y -q --no-install-recommends "${missing[@]}"
+fi
+
+mkdir -p "$deps/src"
+# GLFW is built for Windows from Debian's own source package.
+if [ ! -d "$deps/src/glfw3" ]; then
+  (cd "$deps/src" && apt-get source -q --download-only glfw3 && dpkg-source -x glfw3_*.dsc glfw3)
+fi
 
 # Each library of each triplet is a build of its own, logged in
 # build-cross-deps/build/TRIPLET; the two triplets and OpenAL Soft (the longest
@@ -146,20 +165,21 @@ done
 
 # 32-bit programs (the i386 build, 32-bit Wine) on a kernel without 32-bit
 # support run under QEMU's user-mode emulation, registered with binfmt_misc.
-if ! /usr/lib/wine/wine --version >/dev/null 2>&1; then
-  binfmt=/proc/sys/fs/binfmt_misc
-  [ -f "$binfmt/register" ] || mount -t binfmt_misc binfmt_misc "$binfmt"
-  if [ ! -f "$binfmt/qemu-i386" ]; then
-    printf '%s' ':qemu-i386:M::\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00:\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff:/usr/bin/qemu-i386-static:F' \
-      >"$binfmt/register"
-  fi
+# A registration of another QEMU (an older one) is replaced.
+binfmt=/proc/sys/fs/binfmt_misc
+[ -f "$binfmt/register" ] || mount -t binfmt_misc binfmt_misc "$binfmt"
+if [ -f "$binfmt/qemu-i386" ] && ! grep -qx "interpreter $qemu" "$binfmt/qemu-i386"; then
+  echo -1 >"$binfmt/qemu-i386"
+fi
+if [ ! -f "$binfmt/qemu-i386" ] && ! /usr/lib/wine/wine --version >/dev/null 2>&1; then
+  printf '%s' ":qemu-i386:M::\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00:\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff:$qemu:F" \
+    >"$binfmt/register"
 fi
 
 # One Wine prefix (64-bit, with 32-bit support) for both Windows builds.
 if [ ! -f "$deps/wine/system.reg" ]; then
   echo "making the Wine prefix $deps/wine"
-  # Its 32-bit half runs 32-bit Wine: see QEMU_RESERVED_VA in cross-check.sh.
-  QEMU_RESERVED_VA=0xc0000000 WINEPREFIX="$deps/wine" WINEDEBUG=-all /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
+  WINEPREFIX="$deps/wine" WINEDEBUG=-all /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
   WINEPREFIX="$deps/wine" wineserver --wait
   [ -n "$(ls -A "$deps/wine/drive_c/windows/syswow64")" ] || {
     echo "the Wine prefix has no 32-bit part: 32-bit Windows programs cannot run" >&2

@@ -21,6 +21,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Test programs (and the test discovery) run under Wine, in the prefix that
-# scripts/cross-setup.sh makes (QEMU_RESERVED_VA: see scripts/cross-check.sh).
-set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all WINEPREFIX=${INTRO_CROSS_DEPS}/../wine
-    QEMU_RESERVED_VA=0xc0000000 ${INTRO_WINE})
+# scripts/cross-setup.sh makes.
+set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all WINEPREFIX=${INTRO_CROSS_DEPS}/../wine ${INTRO_WINE})
