@@ -81,7 +81,8 @@ TEST(FileReading, ReadsARegularFileUpToTheLimitAndNothingElse) {
 // for the one beside the executable.
 int LoadFromWithProcHidden(const std::string& workingFolder) {
   if (unshare(CLONE_NEWNS) != 0 && unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return 3;
-  if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return 4;
+  // Only /proc is made private: "/" need not be a mount point (in a chroot).
+  if (mount(nullptr, "/proc", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return 4;
   if (mount("none", "/proc", "tmpfs", 0, nullptr) != 0) return 5;
   if (chdir(workingFolder.c_str()) != 0) return 6;
   const bool nothingRead =
