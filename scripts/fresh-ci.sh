@@ -1,22 +1,24 @@
 #!/usr/bin/env bash
-# Runs .ci/run as CI does on a new machine: inside a minimal Debian 12 made by
-# debootstrap in FOLDER (made when missing, reused after), on a fresh clone of
-# this repository's HEAD, on the CPUs listed (as taskset takes them; 0,1
-# unless given). The release archives of ../shared/third_party go along, to
-# the same place beside the clone. Ends with the run's duration. Run as root.
+# Runs .ci/run as CI does on a new machine: inside a copy of a minimal Debian 12
+# (made by debootstrap in FOLDER when missing, then kept untouched; each run
+# gets a new copy in FOLDER.run), on a fresh clone of this repository's HEAD,
+# on the CPUs listed (as taskset takes them; 0,1 unless given). The release
+# archives of ../shared/third_party go along, to the same place beside the
+# clone. Ends with the run's duration. Run as root.
 #
 #   scripts/fresh-ci.sh FOLDER [CPUS]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-system=$(realpath -m "${1:?usage: scripts/fresh-ci.sh FOLDER [CPUS]}")
+base=$(realpath -m "${1:?usage: scripts/fresh-ci.sh FOLDER [CPUS]}")
+system="$base.run"
 cpus=${2:-0,1}
 
-if [ ! -x "$system/usr/bin/git" ]; then
-  debootstrap --variant=minbase --include=git,ca-certificates bookworm "$system" http://deb.debian.org/debian
+if [ ! -x "$base/usr/bin/git" ]; then
+  debootstrap --variant=minbase --include=git,ca-certificates bookworm "$base" http://deb.debian.org/debian
 fi
+rm -rf "$system"
+cp -a "$base" "$system"
 cp /etc/resolv.conf "$system/etc/resolv.conf"
-
-rm -rf "$system/ci"
 git clone -q "$root" "$system/ci/repo"
 if [ -d "$root/../shared/third_party" ]; then
   mkdir -p "$system/ci/shared"
