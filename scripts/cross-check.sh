@@ -56,8 +56,10 @@ for build in "${builds[@]}"; do
     BUILD_DIR="${dir[$build]}" "$root/scripts/build.sh" >"$log" 2>&1 || failures+=("$build: build (see $log)")
     continue
   fi
-  cmake -S "$root" -B "${dir[$build]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DINTRO_BUILD_BENCHMARKS=OFF \
-    "-DINTRO_TEST_FOLDERS=${test_folders[$build]}" \
+  # The optimisation of build/ without its debug information, which takes
+  # nearly half of the compile time and is nothing a Windows user needs.
+  cmake -S "$root" -B "${dir[$build]}" -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
+    -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DINTRO_BUILD_BENCHMARKS=OFF "-DINTRO_TEST_FOLDERS=${test_folders[$build]}" \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/${toolchain[$build]}.cmake" >"$log" 2>&1 &&
     cmake --build "${dir[$build]}" -j "$jobs" >>"$log" 2>&1 || failures+=("$build: build (see $log)")
 done
