@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds the intro for Linux x64, Linux i386, Windows x64 and Windows x86 from
-# the same sources, runs the window-less tests of the last three (the Windows
-# ones under Wine, sound through OpenAL Soft's loopback device; Linux x64 is
-# scripts/build.sh's build/, whose tests scripts/test.sh runs), and checks that all four
-# print the same replay traces of the twelve songs and the same frame trace and
-# render the twelve songs to the same WAV bytes. Then starts each Windows
-# intro.exe under Wine and a virtual X server and requires its window. Ends
-# with one verdict line; exits non-zero when a build, a test or a comparison
-# fails. Run as root: scripts/cross-setup.sh installs what is missing first.
+# the same sources and runs the window-less tests of the last three (the
+# Windows ones under Wine, sound through OpenAL Soft's loopback device; Linux
+# x64 is scripts/build.sh's build/, whose tests scripts/test.sh runs). Checks
+# that all four print the same replay traces of the twelve songs and the same
+# frame trace and render the twelve songs to the same WAV bytes. Then starts
+# each Windows intro.exe under Wine and a virtual X server and requires its
+# window. Ends with one verdict line; exits non-zero when a build, a test or a
+# comparison fails (69 when OpenAL Soft's source is not at hand, see
+# scripts/cross-setup.sh). Run as root: cross-setup.sh installs what is missing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${JOBS:-$(nproc)}
