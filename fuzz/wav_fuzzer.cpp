@@ -8,6 +8,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
   if (!pcm) return 0;
   if (pcm->channels != 1 && pcm->channels != 2) std::abort();
   if (pcm->samples.size() % static_cast<size_t>(pcm->channels) != 0) std::abort();
-  if (pcm->samples.size() * 2 > size) std::abort();  // never more samples than the file's bytes hold
+  // Never more samples than the bytes after the shortest header (RIFF, "fmt ",
+  // "data": 44 bytes) hold at 8 bits, one byte each.
+  if (size < 44 || pcm->samples.size() > size - 44) std::abort();
   return 0;
 }

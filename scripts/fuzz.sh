@@ -30,7 +30,7 @@ fi
 # Seeds: files of the kind each target reads.
 seeds() {
   case $1 in
-    wav) echo "$root"/data/wav/*.wav ;;
+    wav) echo "$root"/data/wav/*.wav "$root"/fuzz/seeds/wav/*.wav ;;
     picture_font) find "$root/data" -maxdepth 1 -name "*.png" -size -40000c ;;
     text) echo "$root"/data/songs/*.dat "$root"/tools/song-compiler/songs/*.song ;;
     song_compiler) echo "$root"/tools/song-compiler/songs/*.song ;;
