@@ -23,6 +23,7 @@ qemu_package=qemu-user/bookworm-backports
 qemu_lowest_version=1:8.1
 qemu=/usr/bin/qemu-i386
 
+# The native build's packages first: the source step below needs dpkg-source.
 "$root/scripts/setup.sh"
 export DEBIAN_FRONTEND=noninteractive
 dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
@@ -44,7 +45,7 @@ add_sources cross-backports deb bookworm-backports
 # Debian's source package where the mirror serves it, otherwise from the
 # upstream archive (OPENAL_SOFT_ARCHIVE; by default beside the checkout in
 # ../shared/third_party), checked against the release's sha256. Without either,
-# nothing is installed and the exit status is 69 (unavailable).
+# none of the cross packages is installed; the exit status is then 69.
 openal_version=1.19.1
 source_unavailable=69
 openal_sha256=4fb865fd74c1c591bc27ee671368eb9d828d39cdb6e58ad38ff7752e1c9d84b7
@@ -77,17 +78,10 @@ https://openal-soft.org/openal-releases/ and
 https://github.com/kcat/openal-soft/tree/openal-soft-$openal_version), built unmodified from
 $(cat "$openal_origin_file")."
 
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-done
 installed_qemu=$(dpkg-query -W -f='${Status} ${Version}' qemu-user 2>/dev/null || true)
 [[ $installed_qemu == "install ok installed "* ]] &&
-  dpkg --compare-versions "${installed_qemu##* }" ge "$qemu_lowest_version" || missing+=("$qemu_package")
-if ((${#missing[@]})); then
-  apt-get update -q
-  apt-get install -o DPkg::Lock::Timeout=900 -y -q --no-install-recommends "${missing[@]}"
-fi
+  dpkg --compare-versions "${installed_qemu##* }" ge "$qemu_lowest_version" || packages+=("$qemu_package")
+"$root/scripts/setup.sh" "${packages[@]}"
 
 mkdir -p "$deps/src"
 # GLFW is built for Windows from Debian's own source package.

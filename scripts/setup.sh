@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need.
-# Quick when they are all there already. Run as root.
+# Installs the Debian packages the build, the program and the tests need, and
+# those given as arguments (as apt-get takes them: NAME, NAME:ARCH,
+# NAME/SUITE). Quick when they are all there already. Run as root.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev  # the fuzz targets: libFuzzer and the sanitizers' runtimes
 )
 
+packages+=("$@")
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
