@@ -15,6 +15,8 @@ else()
   find_package(PkgConfig REQUIRED)
   pkg_check_modules(GLFW REQUIRED IMPORTED_TARGET glfw3)
   pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
+  # The window notices through Xlib that the window system has taken it away.
+  pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 endif()
 
 # Windows has no stb library, and Debian's 32-bit x86 one computes on the x87,

@@ -10,7 +10,7 @@ deps="$root/build-cross-deps"
 jobs=${JOBS:-$(nproc)}
 
 packages=(
-  g++-multilib libglfw3-dev:i386 libopenal-dev:i386 libgl1-mesa-dev:i386
+  g++-multilib libglfw3-dev:i386 libopenal-dev:i386 libgl1-mesa-dev:i386 libx11-dev:i386 libxrandr-dev:i386
   libgtest-dev:i386 libgmock-dev:i386
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
   wine wine64 wine32:i386 dpkg-dev x11-utils

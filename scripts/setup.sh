@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  libglfw3-dev libopenal-dev libstb-dev libgl1-mesa-dev libgl1-mesa-dri libx11-dev
+  libglfw3-dev libopenal-dev libstb-dev libgl1-mesa-dev libgl1-mesa-dri libx11-dev libxrandr-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
   clang libclang-rt-14-dev  # the fuzz targets: libFuzzer and the sanitizers' runtimes

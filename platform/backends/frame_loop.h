@@ -11,4 +11,6 @@
 // window is closed; returns the exit code 0. A window that cannot be opened is
 // reported on standard output and gives 1; so does a call without a registered
 // application (on standard error, as a programming error), before any window.
+// A window that the window system takes away ends the program wherever that is
+// noticed, with one line on standard error and the exit code 1 (window_loss.h).
 int RunFrameLoop(const WindowSettings& settings);

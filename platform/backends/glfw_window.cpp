@@ -8,6 +8,7 @@
 
 #include "platform/app/key_hits.h"
 #include "platform/backends/glfw_keys.h"
+#include "platform/backends/window_loss.h"
 
 namespace {
 
@@ -29,7 +30,9 @@ void CenterOnPrimaryMonitor(GLFWwindow* window, const WindowSettings& settings) 
 }  // namespace
 
 std::unique_ptr<GlfwWindow> GlfwWindow::Open(const WindowSettings& settings) {
+  WatchForWindowLoss(nullptr);
   if (!glfwInit()) {
+    StopWatchingForWindowLoss();
     std::printf("The window system could not be initialised\n");
     return nullptr;
   }
@@ -40,10 +43,12 @@ std::unique_ptr<GlfwWindow> GlfwWindow::Open(const WindowSettings& settings) {
   glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
   GLFWwindow* window = glfwCreateWindow(settings.width, settings.height, settings.title, nullptr, nullptr);
   if (!window) {
+    StopWatchingForWindowLoss();
     std::printf("The window could not be opened\n");
     glfwTerminate();
     return nullptr;
   }
+  WatchForWindowLoss(window);
   CenterOnPrimaryMonitor(window, settings);
   glfwShowWindow(window);
   glfwMakeContextCurrent(window);
@@ -53,6 +58,7 @@ std::unique_ptr<GlfwWindow> GlfwWindow::Open(const WindowSettings& settings) {
 }
 
 GlfwWindow::~GlfwWindow() {
+  StopWatchingForWindowLoss();
   glfwDestroyWindow(window_);
   glfwTerminate();
 }
@@ -65,7 +71,10 @@ void GlfwWindow::SleepUntil(double time) {
 }
 
 void GlfwWindow::PollEvents() { glfwPollEvents(); }
-void GlfwWindow::WaitEvents() { glfwWaitEvents(); }
+void GlfwWindow::WaitEvents() {
+  EndIfWindowLost();
+  glfwWaitEvents();
+}
 void GlfwWindow::Present() { glfwSwapBuffers(window_); }
 bool GlfwWindow::ShouldClose() { return glfwWindowShouldClose(window_); }
 bool GlfwWindow::Focused() { return glfwGetWindowAttrib(window_, GLFW_FOCUSED) == GLFW_TRUE; }

@@ -4,13 +4,11 @@
 
 class Collector {
  public:
+  // Never destroyed, so that roots and objects may outlive every static
+  // destructor, whatever order the program's files are torn down in.
   static Collector& Instance() {
-    static Collector collector;
-    return collector;
-  }
-
-  ~Collector() {
-    for (Object* object : objects_) delete object;
+    static Collector* const collector = new Collector;
+    return *collector;
   }
 
   void Add(std::unique_ptr<Object> object) {

@@ -16,8 +16,10 @@
 // destroys the rest through their virtual destructors. The platform collects
 // only between its calls into the application, so references held in local
 // variables during a call need no rooting; tests that collect must root what
-// they keep. Strings are counted values, never marked. At exit the collector
-// destroys every object it still holds.
+// they keep. Strings are counted values, never marked. Objects still held
+// when the program ends are not destroyed: their destructors call into the
+// sound system and the canvas, which may be gone by then, so each device is
+// closed by its own owner and the memory goes with the process.
 
 #include <memory>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 // What makes the channels audible: the seam between the channel operations
-// (audio.h), which keep each channel's mark, attached sound, gain and rate, and
-// an audio library.
+// (sound_channels.h), which keep each channel's mark, attached sound, gain and
+// rate, and an audio library.
 //
 // The channel operations have already tested their arguments and updated the
 // channel's state when they call an output, so an output reads the state

@@ -1,13 +1,16 @@
-// Starts the real program under the test's X server, finds its window, asks it
-// to close as a window manager would, and checks how it ends.
+// Starts the real program under the test's X server, finds its window, closes
+// it as a window manager would or takes it away as other clients can, and
+// checks how the program ends.
 
 #include <gtest/gtest.h>
 
 #include "support/bin_folder.h"
+#include "support/temp_folder.h"
 // Xlib after the others: its None macro breaks gtest's headers.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -18,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 extern char** environ;
 
@@ -65,45 +69,88 @@ Window FindWindow(Display* display, Window window, const char* title, pid_t pid)
   return found;
 }
 
-// The exit status, or -1 when the process has not ended within the time.
-int WaitForExit(pid_t pid, std::chrono::seconds limit) {
+// The exit code; 128 + the signal for a process ended by one; -1 when the
+// process has not ended within the time.
+int WaitForExit(pid_t pid, std::chrono::milliseconds limit) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while (std::chrono::steady_clock::now() < deadline) {
     int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   return -1;
 }
 
-// Kills the program unless it was seen to end, whichever way the test leaves.
-struct ChildGuard {
-  ~ChildGuard() {
-    if (pid > 0) {
-      kill(pid, SIGKILL);
-      waitpid(pid, nullptr, 0);
+// The program started under the test's X server, with OpenAL Soft's silent
+// device open and its standard error kept; killed unless it was seen to end,
+// whichever way the test leaves.
+class RunningIntro {
+ public:
+  RunningIntro() {
+    const std::string program = (BinFolder() / "intro").string();
+    const std::string errors = streams_.Path("errors");
+    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    std::vector<char*> environment;
+    for (char** variable = environ; *variable; ++variable) environment.push_back(*variable);
+    std::string silentDevice = "ALSOFT_DRIVERS=null";
+    environment.push_back(silentDevice.data());
+    environment.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environment.data()) != 0) pid_ = 0;
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  ~RunningIntro() {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
     }
   }
-  pid_t pid = 0;
+  RunningIntro(const RunningIntro&) = delete;
+  RunningIntro& operator=(const RunningIntro&) = delete;
+
+  bool Started() const { return pid_ > 0; }
+  bool Running() const { return waitpid(pid_, nullptr, WNOHANG) == 0; }
+  // Its titled window once it shows on the screen; 0 after 20 s without one.
+  Window FindItsWindow(Display* display) const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+      const Window window = FindWindow(display, DefaultRootWindow(display), kTitle, pid_);
+      XWindowAttributes attributes{};
+      if (window && XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable)
+        return window;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return 0;
+  }
+  // As WaitForExit.
+  int WaitForExit(std::chrono::milliseconds limit) {
+    const int status = ::WaitForExit(pid_, limit);
+    if (status != -1) pid_ = 0;
+    return status;
+  }
+  std::string Errors() const { return streams_.Read("errors"); }
+
+ private:
+  TempFolder streams_;
+  pid_t pid_ = 0;
 };
 
+using DisplayConnection = std::unique_ptr<Display, int (*)(Display*)>;
+
+DisplayConnection OpenDisplay() {
+  DisplayConnection display(XOpenDisplay(nullptr), &XCloseDisplay);
+  if (display) XSetErrorHandler(IgnoreXError);
+  return display;
+}
+
 TEST(IntroWindow, OpensTitledFixedSizeWindowAndExitsCleanlyWhenClosed) {
-  std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), &XCloseDisplay);
+  const DisplayConnection display = OpenDisplay();
   if (!display) GTEST_SKIP() << "no X display";
-  XSetErrorHandler(IgnoreXError);
-
-  const std::string program = (BinFolder() / "intro").string();
-  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-  ChildGuard child;
-  ASSERT_EQ(posix_spawn(&child.pid, program.c_str(), nullptr, nullptr, argv, environ), 0);
-  const pid_t pid = child.pid;
-
-  Window window = 0;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!window && std::chrono::steady_clock::now() < deadline) {
-    window = FindWindow(display.get(), DefaultRootWindow(display.get()), kTitle, pid);
-    if (!window) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  RunningIntro intro;
+  ASSERT_TRUE(intro.Started());
+  const Window window = intro.FindItsWindow(display.get());
   ASSERT_NE(window, 0u) << "no window titled " << kTitle;
 
   XWindowAttributes attributes{};
@@ -119,9 +166,7 @@ TEST(IntroWindow, OpensTitledFixedSizeWindowAndExitsCleanlyWhenClosed) {
 
   // Let it run a little before closing it.
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  const pid_t ended = waitpid(pid, nullptr, WNOHANG);
-  if (ended == pid) child.pid = 0;
-  ASSERT_EQ(ended, 0) << "the program ended by itself";
+  ASSERT_TRUE(intro.Running()) << "the program ended by itself";
 
   XEvent close{};
   close.xclient.type = ClientMessage;
@@ -133,9 +178,44 @@ TEST(IntroWindow, OpensTitledFixedSizeWindowAndExitsCleanlyWhenClosed) {
   XSendEvent(display.get(), window, False, NoEventMask, &close);
   XFlush(display.get());
 
-  const int status = WaitForExit(pid, std::chrono::seconds(20));
-  if (status != -1) child.pid = 0;
-  EXPECT_EQ(status, 0);
+  EXPECT_EQ(intro.WaitForExit(std::chrono::seconds(20)), 0);
+  EXPECT_EQ(intro.Errors(), "");
 }
+
+// Another client takes the window away: xkill closes the program's connection
+// to the display, a window closer destroys the window. Either may come at any
+// moment of a frame, with the window focused or not, so each runs many times
+// at different moments after the window shows.
+struct TakingAway {
+  const char* name;
+  int (*takeAway)(Display*, Window);
+};
+
+class WindowTakenAway : public testing::TestWithParam<TakingAway> {};
+
+TEST_P(WindowTakenAway, TheProgramEndsWithOneLineAndExitCode1) {
+  const DisplayConnection display = OpenDisplay();
+  if (!display) GTEST_SKIP() << "no X display";
+  constexpr int kRuns = 20;
+  for (int run = 0; run < kRuns; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    RunningIntro intro;
+    ASSERT_TRUE(intro.Started());
+    const Window window = intro.FindItsWindow(display.get());
+    ASSERT_NE(window, 0u) << "no window titled " << kTitle;
+    std::this_thread::sleep_for(std::chrono::milliseconds(run * 15));
+    GetParam().takeAway(display.get(), window);
+    XSync(display.get(), False);
+    EXPECT_EQ(intro.WaitForExit(std::chrono::seconds(3)), 1);
+    EXPECT_EQ(intro.Errors(), "The window is gone: the window system closed it\n");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByAnotherClient, WindowTakenAway,
+    testing::Values(TakingAway{"ConnectionKilled", [](Display* on, Window window) { return XKillClient(on, window); }},
+                    TakingAway{"WindowDestroyed",
+                               [](Display* on, Window window) { return XDestroyWindow(on, window); }}),
+    [](const testing::TestParamInfo<TakingAway>& info) { return std::string(info.param.name); });
 
 }  // namespace
