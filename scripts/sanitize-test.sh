@@ -23,7 +23,7 @@ cd "$build"
 # The test suites of the programs that open a GL context: those of the folders
 # named for GL, and the smoke test that starts the intro.
 gl_suites=$(for program in bin/*gl*_tests bin/smoke_tests; do
-  "$program" --gtest_list_tests | sed -n 's/^\([A-Za-z0-9_]*\)\.$/\1/p'
+  "$program" --gtest_list_tests | sed -n 's/^\([A-Za-z0-9_/]*\)\.$/\1/p'
 done | paste -sd '|')
 run_tests() {
   xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "${JOBS:-$(nproc)}" "$@"
