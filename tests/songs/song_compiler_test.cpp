@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/runtime/object.h"
@@ -239,12 +241,33 @@ TEST(SongCompilerTool, ReportsAMistakeAndWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(folder.Path("broken.dat")));
 }
 
-TEST(SongCompilerTool, RejectsAMissingSourceAndWrongArguments) {
+TEST(SongCompilerTool, SaysWhatIsWrongWithTheSourcePathAndWritesNothing) {
   const TempFolder folder;
-  const ToolRun absent =
-      RunTool("song-compiler", Quoted(folder.Path("absent.song")) + " " + Quoted(folder.Path("absent.dat")));
-  EXPECT_EQ(absent.status, 1);
-  EXPECT_EQ(absent.errors, folder.Path("absent.song") + ": cannot be read\n");
+  std::filesystem::create_directory(folder.Path("folder.song"));
+  ASSERT_EQ(mkfifo(folder.Path("fifo.song").c_str(), 0600), 0);
+  std::ofstream(folder.Path("huge.song"));
+  std::filesystem::resize_file(folder.Path("huge.song"), kMaxSourceBytes + 1);  // sparse
+  const std::string out = folder.Path("out.dat");
+  const struct {
+    std::string source;
+    std::string problem;
+  } cases[] = {
+      {folder.Path("absent.song"), "does not exist"},
+      {folder.Path("folder.song"), "is a folder, not a file"},
+      {folder.Path("fifo.song"), "is not a regular file"},  // no writer: a read would wait for ever
+      {"/dev/zero", "is not a regular file"},               // a read would never end
+      {folder.Path("huge.song"), "is larger than " + std::to_string(kMaxSourceBytes) + " bytes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    const ToolRun run = RunToolBounded("song-compiler", Quoted(c.source) + " " + Quoted(out));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, c.source + ": " + c.problem + "\n");
+    EXPECT_FALSE(std::filesystem::exists(out));
+  }
+}
+
+TEST(SongCompilerTool, RejectsWrongArguments) {
   const ToolRun oneArgument = RunTool("song-compiler", "only-one-argument");
   EXPECT_EQ(oneArgument.status, 2);
   EXPECT_EQ(oneArgument.errors, "usage: song-compiler SOURCE.song OUT.dat\n");
