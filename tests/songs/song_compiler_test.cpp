@@ -218,6 +218,24 @@ INSTANTIATE_TEST_SUITE_P(
                      "bad.song:6: instrument 8 is used but not defined"},
         BrokenSource{"UnclosedQuote", WithLine(1, "title \"Open"), "bad.song:1: a quoted text is not closed"},
         BrokenSource{"UnknownDirective", WithLine(2, "tempo 4"), "bad.song:2: unknown directive 'tempo'"},
+        // A long token is cut after 40 bytes, or before a UTF-8 sequence that would straddle the cut.
+        BrokenSource{"LongDirective", WithLine(2, std::string(41, 'x')),
+                     "bad.song:2: unknown directive '" + std::string(40, 'x') + "...'"},
+        BrokenSource{"FortyDigitSpeed", WithLine(2, "speed " + std::string(40, '1')),
+                     "bad.song:2: speed needs a number, not '" + std::string(40, '1') + "'"},
+        BrokenSource{"LongCellCutBetweenCharacters",
+                     WithLine(6,
+                              [] {
+                                std::string cell = "i";
+                                for (int i = 0; i < 1000; ++i) cell += u8"\u00e9";
+                                return cell + " .... .... ....";
+                              }()),
+                     [] {
+                       std::string shown = "i";
+                       for (int i = 0; i < 19; ++i) shown += u8"\u00e9";
+                       return "bad.song:6: cell '" + shown +
+                              "...' of voice 0 needs four characters: note, volume, instrument, octave";
+                     }()},
         BrokenSource{"ValuesFormingUtf8", WithLine(3, "instrument 1 \"lead\" wave 3 detune 195 drop 169 decay 5"),
                      "bad.song: the song's values of 128 and more would read as UTF-8 text, not one character per "
                      "byte; change one of them"}),
