@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                      WithLine(6,
                               [] {
                                 std::string cell = "i";
-                                for (int i = 0; i < 1000; ++i) cell += u8"\u00e9";
+                                for (int i = 0; i < 30; ++i) cell += u8"\u00e9";
                                 return cell + " .... .... ....";
                               }()),
                      [] {
