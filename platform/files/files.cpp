@@ -59,6 +59,15 @@ bool IsAbsolute(const std::string& path) {
   return (path.size() > 1 && path[1] == ':') || (!path.empty() && (path[0] == '\\' || path[0] == '/'));
 }
 
+// Why CreateFileW failed: it refuses a folder as it refuses a file it may not read.
+FileReadResult OpenFailure(const std::wstring& path) {
+  const DWORD error = GetLastError();
+  if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return FileReadResult::kMissing;
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return FileReadResult::kFolder;
+  return FileReadResult::kReadError;
+}
+
 class ReadableFile {
  public:
   explicit ReadableFile(const std::string& path) {
@@ -66,6 +75,7 @@ class ReadableFile {
     if (!wide) return;
     handle_ = CreateFileW(wide->c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle_ == INVALID_HANDLE_VALUE) openFailure_ = OpenFailure(*wide);
   }
   ~ReadableFile() {
     if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
@@ -73,12 +83,14 @@ class ReadableFile {
   ReadableFile(const ReadableFile&) = delete;
   ReadableFile& operator=(const ReadableFile&) = delete;
 
-  // The size of a file on disk; nothing for a pipe, a device or no file.
-  std::optional<unsigned long long> RegularFileSize() const {
-    LARGE_INTEGER size;
-    if (handle_ == INVALID_HANDLE_VALUE || GetFileType(handle_) != FILE_TYPE_DISK || !GetFileSizeEx(handle_, &size))
-      return std::nullopt;
-    return static_cast<unsigned long long>(size.QuadPart);
+  // kRead with the size of a file on disk; otherwise why it cannot be read (a pipe, a device, no file).
+  FileReadResult CheckRegularFile(unsigned long long& size) const {
+    if (handle_ == INVALID_HANDLE_VALUE) return openFailure_;
+    if (GetFileType(handle_) != FILE_TYPE_DISK) return FileReadResult::kNotRegularFile;
+    LARGE_INTEGER length;
+    if (!GetFileSizeEx(handle_, &length)) return FileReadResult::kReadError;
+    size = static_cast<unsigned long long>(length.QuadPart);
+    return FileReadResult::kRead;
   }
   // Bytes read into buffer: 0 at the end, -1 on an error.
   long long Read(unsigned char* buffer, size_t capacity) {
@@ -89,6 +101,7 @@ class ReadableFile {
 
  private:
   HANDLE handle_ = INVALID_HANDLE_VALUE;
+  FileReadResult openFailure_ = FileReadResult::kMissing;  // a name that is not UTF-8 names no file
 };
 
 #else
@@ -107,18 +120,27 @@ bool IsAbsolute(const std::string& path) { return !path.empty() && path[0] == '/
 class ReadableFile {
  public:
   // Not blocking: opening a FIFO must not wait for a writer.
-  explicit ReadableFile(const std::string& path) : descriptor_(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
+  explicit ReadableFile(const std::string& path)
+      : descriptor_(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)), openError_(descriptor_ < 0 ? errno : 0) {}
   ~ReadableFile() {
     if (descriptor_ >= 0) close(descriptor_);
   }
   ReadableFile(const ReadableFile&) = delete;
   ReadableFile& operator=(const ReadableFile&) = delete;
 
-  // The size of a regular file; nothing for a FIFO, a device, a folder or no file.
-  std::optional<unsigned long long> RegularFileSize() const {
+  // kRead with the size of a regular file; otherwise why it cannot be read (a FIFO, a device, a folder, no file).
+  FileReadResult CheckRegularFile(unsigned long long& size) const {
+    if (descriptor_ < 0) {
+      if (openError_ == ENOENT || openError_ == ENOTDIR) return FileReadResult::kMissing;
+      // A socket, or a device file with no device behind it.
+      return openError_ == ENXIO ? FileReadResult::kNotRegularFile : FileReadResult::kReadError;
+    }
     struct stat status;
-    if (descriptor_ < 0 || fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    return static_cast<unsigned long long>(status.st_size);
+    if (fstat(descriptor_, &status) != 0) return FileReadResult::kReadError;
+    if (S_ISDIR(status.st_mode)) return FileReadResult::kFolder;
+    if (!S_ISREG(status.st_mode)) return FileReadResult::kNotRegularFile;
+    size = static_cast<unsigned long long>(status.st_size);
+    return FileReadResult::kRead;
   }
   // Bytes read into buffer: 0 at the end, -1 on an error.
   long long Read(unsigned char* buffer, size_t capacity) {
@@ -131,6 +153,7 @@ class ReadableFile {
 
  private:
   int descriptor_;
+  int openError_;  // errno of a failed open
 };
 
 #endif
@@ -157,22 +180,27 @@ std::string ResolveDataPath(const String& name) {
 }
 
 bool ReadFileBytes(const std::string& path, std::vector<unsigned char>& bytes) {
-  if (path.empty()) return false;
+  return ReadFileBytesWithin(path, kMaxFileBytes, bytes) == FileReadResult::kRead;
+}
+
+FileReadResult ReadFileBytesWithin(const std::string& path, std::uint64_t maxBytes, std::vector<unsigned char>& bytes) {
+  if (path.empty()) return FileReadResult::kMissing;
   ReadableFile file(path);
-  const std::optional<unsigned long long> size = file.RegularFileSize();
-  if (!size || *size > kMaxFileBytes) return false;
+  unsigned long long size = 0;
+  if (const FileReadResult found = file.CheckRegularFile(size); found != FileReadResult::kRead) return found;
+  if (size > maxBytes) return FileReadResult::kTooLarge;
   std::vector<unsigned char> read;
-  read.reserve(static_cast<size_t>(*size));
+  read.reserve(static_cast<size_t>(size));
   unsigned char chunk[1 << 16];
   long long got;
   // A file that grows while it is read is held to the same limit.
   while ((got = file.Read(chunk, sizeof chunk)) > 0) {
-    if (read.size() + static_cast<size_t>(got) > kMaxFileBytes) return false;
+    if (read.size() + static_cast<size_t>(got) > maxBytes) return FileReadResult::kTooLarge;
     read.insert(read.end(), chunk, chunk + got);
   }
-  if (got < 0) return false;
+  if (got < 0) return FileReadResult::kReadError;
   bytes = std::move(read);
-  return true;
+  return FileReadResult::kRead;
 }
 
 String LoadTextFile(const String& path) {

@@ -32,5 +32,11 @@ std::string ResolveDataPath(const String& name);
 // untouched, for anything else.
 bool ReadFileBytes(const std::string& path, std::vector<unsigned char>& bytes);
 
+// Why a path gave no bytes, for tools that tell their user.
+enum class FileReadResult { kRead, kMissing, kFolder, kNotRegularFile, kTooLarge, kReadError };
+
+// ReadFileBytes with a limit of the caller's; bytes are set only on kRead.
+FileReadResult ReadFileBytesWithin(const std::string& path, std::uint64_t maxBytes, std::vector<unsigned char>& bytes);
+
 // The whole file decoded by DecodeText; a missing or empty file gives "".
 String LoadTextFile(const String& path);

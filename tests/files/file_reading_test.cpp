@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -72,6 +73,40 @@ TEST(FileReading, ReadsARegularFileUpToTheLimitAndNothingElse) {
 #endif
   for (const std::string& path : refused) {
     EXPECT_EQ(Read(path), std::nullopt) << path;
+  }
+}
+
+TEST(FileReading, SaysWhyAPathGaveNoBytes) {
+  const TempFolder folder;
+  const std::string song = WriteBytes(folder.Path() / "song.dat", kSongBytes).string();
+  fs::create_directory(folder.Path() / "folder.dat");
+  struct Case {
+    std::string path;
+    std::uint64_t maxBytes;
+    FileReadResult result;
+  };
+  std::vector<Case> cases = {
+      {song, kSongBytes.size(), FileReadResult::kRead},
+      {song, kSongBytes.size() - 1, FileReadResult::kTooLarge},
+      {"", kMaxFileBytes, FileReadResult::kMissing},
+      {folder.Path("missing.dat"), kMaxFileBytes, FileReadResult::kMissing},
+      {folder.Path("missing/song.dat"), kMaxFileBytes, FileReadResult::kMissing},
+      {folder.Path("folder.dat"), kMaxFileBytes, FileReadResult::kFolder},
+  };
+#ifndef _WIN32
+  ASSERT_EQ(mkfifo(folder.Path("fifo.dat").c_str(), 0600), 0);
+  cases.push_back({folder.Path("song.dat/song.dat"), kMaxFileBytes, FileReadResult::kMissing});
+  cases.push_back({folder.Path("fifo.dat"), kMaxFileBytes, FileReadResult::kNotRegularFile});
+  cases.push_back({"/dev/zero", kMaxFileBytes, FileReadResult::kNotRegularFile});
+#else
+  cases.push_back({"NUL", kMaxFileBytes, FileReadResult::kNotRegularFile});
+#endif
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path + " within " + std::to_string(c.maxBytes));
+    const std::vector<unsigned char> before = {'o', 'l', 'd'};
+    std::vector<unsigned char> bytes = before;
+    EXPECT_EQ(ReadFileBytesWithin(c.path, c.maxBytes, bytes), c.result);
+    EXPECT_EQ(bytes, c.result == FileReadResult::kRead ? kSongBytes : before);
   }
 }
 

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/files/files.h"
 #include "replay/song_builder.h"
 #include "support/tool_run.h"
 #include "tools/trace-support/trace_numbers.h"
@@ -112,13 +115,34 @@ TEST(ReplayTrace, AMissingSampleLeavesOnlyItsWaveNull) {
   }
 }
 
-TEST(ReplayTrace, MissingSongPlaysSilence) {
-  const ToolRun run = RunTool("replay-trace", "/nonexistent/song.dat 40");
-  ASSERT_EQ(run.status, 0);
-  ASSERT_EQ(run.Lines().size(), 40u * 17u);
-  for (const std::string& line : run.Lines()) {
-    const bool silentGain = line.rfind("gain", 0) == 0 && line.substr(7) == "00000000";
-    EXPECT_TRUE(line.rfind("tick", 0) == 0 || line.rfind("pitch", 0) == 0 || silentGain) << line;
+// The unloaded player is traced as it is, and the run fails with the reason.
+TEST(ReplayTrace, ASongThatDidNotLoadPlaysSilenceAndFails) {
+  TempFolder scratch;
+  const std::string empty = scratch.Write("empty.dat", "");
+  fs::create_directory(scratch.Path("folder.dat"));
+  ASSERT_EQ(mkfifo(scratch.Path("fifo.dat").c_str(), 0600), 0);
+  std::ofstream(scratch.Path("huge.dat"));
+  fs::resize_file(scratch.Path("huge.dat"), kMaxFileBytes + 1);  // sparse
+  const struct {
+    std::string song;
+    std::string reason;
+  } cases[] = {
+      {"/nonexistent/song.dat", "does not exist"},
+      {empty, "holds no text"},
+      {scratch.Path("folder.dat"), "is a folder, not a file"},
+      {scratch.Path("fifo.dat"), "is not a regular file"},
+      {scratch.Path("huge.dat"), "is larger than " + std::to_string(kMaxFileBytes) + " bytes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.song);
+    const ToolRun run = RunToolBounded("replay-trace", Quoted(c.song) + " 40");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, c.song + ": the song did not load: it " + c.reason + "\n");
+    ASSERT_EQ(run.Lines().size(), 40u * 17u);
+    for (const std::string& line : run.Lines()) {
+      const bool silentGain = line.rfind("gain", 0) == 0 && line.substr(7) == "00000000";
+      EXPECT_TRUE(line.rfind("tick", 0) == 0 || line.rfind("pitch", 0) == 0 || silentGain) << line;
+    }
   }
 }
 

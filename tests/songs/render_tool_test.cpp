@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "platform/files/files.h"
 #include "support/tool_run.h"
 
 namespace {
@@ -35,15 +37,40 @@ TEST(RenderSongTool, WritesHalfASecondOfStereoAt44100) {
   EXPECT_EQ(Little(bytes, 40, 4), frames * 4);
 }
 
-TEST(RenderSongTool, RefusesAMissingSongAndBadArguments) {
+TEST(RenderSongTool, SaysWhyThereIsNoSongToPlay) {
   const TempFolder folder;
   const std::string wav = Quoted(folder.Path("none.wav"));
-  const ToolRun missing = RunTool("render-song", "songs/no-such-song.dat " + wav + " 1");
-  EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.errors, "songs/no-such-song.dat: no song to play (missing or empty)\n");
-  EXPECT_FALSE(std::filesystem::exists(folder.Path("none.wav")));
-  EXPECT_EQ(RunTool("render-song", "songs/neonrise.dat " + wav + " soon").status, 2);
+  std::ofstream(folder.Path("huge.dat"));
+  std::filesystem::resize_file(folder.Path("huge.dat"), kMaxFileBytes + 1);  // sparse
+  const struct {
+    std::string song;
+    std::string reason;
+  } cases[] = {
+      {"songs/no-such-song.dat", "does not exist"},
+      {folder.Write("empty.dat", ""), "holds no text"},
+      {folder.Path("huge.dat"), "is larger than " + std::to_string(kMaxFileBytes) + " bytes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.song);
+    const ToolRun run = RunTool("render-song", Quoted(c.song) + " " + wav + " 1");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, c.song + ": no song to play: it " + c.reason + "\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("none.wav")));
+  }
+}
+
+TEST(RenderSongTool, TakesOnlyPlainDecimalSecondsOfAtLeastOneFrame) {
+  const TempFolder folder;
+  const std::string wav = Quoted(folder.Path("none.wav"));
   EXPECT_EQ(RunTool("render-song", "songs/neonrise.dat " + wav).status, 2);
+  // 0.00001 s is under half a frame at 44100 Hz.
+  for (const char* seconds : {"soon", "0x10", "1e-300", "1e1", "-1", "+1", " 1", ".5", "5.", "0", "0.00001", "3601"}) {
+    SCOPED_TRACE(seconds);
+    const ToolRun run = RunTool("render-song", "songs/neonrise.dat " + wav + " '" + seconds + "'");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.errors.rfind("render-song: SECONDS must be", 0), 0u) << run.errors;
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("none.wav")));
+  }
 }
 
 }  // namespace

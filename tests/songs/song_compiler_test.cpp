@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/runtime/object.h"
@@ -216,6 +218,24 @@ INSTANTIATE_TEST_SUITE_P(
                      "bad.song:6: instrument 8 is used but not defined"},
         BrokenSource{"UnclosedQuote", WithLine(1, "title \"Open"), "bad.song:1: a quoted text is not closed"},
         BrokenSource{"UnknownDirective", WithLine(2, "tempo 4"), "bad.song:2: unknown directive 'tempo'"},
+        // A long token is cut after 40 bytes, or before a UTF-8 sequence that would straddle the cut.
+        BrokenSource{"LongDirective", WithLine(2, std::string(41, 'x')),
+                     "bad.song:2: unknown directive '" + std::string(40, 'x') + "...'"},
+        BrokenSource{"FortyDigitSpeed", WithLine(2, "speed " + std::string(40, '1')),
+                     "bad.song:2: speed needs a number, not '" + std::string(40, '1') + "'"},
+        BrokenSource{"LongCellCutBetweenCharacters",
+                     WithLine(6,
+                              [] {
+                                std::string cell = "i";
+                                for (int i = 0; i < 30; ++i) cell += u8"\u00e9";
+                                return cell + " .... .... ....";
+                              }()),
+                     [] {
+                       std::string shown = "i";
+                       for (int i = 0; i < 19; ++i) shown += u8"\u00e9";
+                       return "bad.song:6: cell '" + shown +
+                              "...' of voice 0 needs four characters: note, volume, instrument, octave";
+                     }()},
         BrokenSource{"ValuesFormingUtf8", WithLine(3, "instrument 1 \"lead\" wave 3 detune 195 drop 169 decay 5"),
                      "bad.song: the song's values of 128 and more would read as UTF-8 text, not one character per "
                      "byte; change one of them"}),
@@ -239,12 +259,33 @@ TEST(SongCompilerTool, ReportsAMistakeAndWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(folder.Path("broken.dat")));
 }
 
-TEST(SongCompilerTool, RejectsAMissingSourceAndWrongArguments) {
+TEST(SongCompilerTool, SaysWhatIsWrongWithTheSourcePathAndWritesNothing) {
   const TempFolder folder;
-  const ToolRun absent =
-      RunTool("song-compiler", Quoted(folder.Path("absent.song")) + " " + Quoted(folder.Path("absent.dat")));
-  EXPECT_EQ(absent.status, 1);
-  EXPECT_EQ(absent.errors, folder.Path("absent.song") + ": cannot be read\n");
+  std::filesystem::create_directory(folder.Path("folder.song"));
+  ASSERT_EQ(mkfifo(folder.Path("fifo.song").c_str(), 0600), 0);
+  std::ofstream(folder.Path("huge.song"));
+  std::filesystem::resize_file(folder.Path("huge.song"), kMaxSourceBytes + 1);  // sparse
+  const std::string out = folder.Path("out.dat");
+  const struct {
+    std::string source;
+    std::string problem;
+  } cases[] = {
+      {folder.Path("absent.song"), "does not exist"},
+      {folder.Path("folder.song"), "is a folder, not a file"},
+      {folder.Path("fifo.song"), "is not a regular file"},  // no writer: a read would wait for ever
+      {"/dev/zero", "is not a regular file"},               // a read would never end
+      {folder.Path("huge.song"), "is larger than " + std::to_string(kMaxSourceBytes) + " bytes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    const ToolRun run = RunToolBounded("song-compiler", Quoted(c.source) + " " + Quoted(out));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, c.source + ": " + c.problem + "\n");
+    EXPECT_FALSE(std::filesystem::exists(out));
+  }
+}
+
+TEST(SongCompilerTool, RejectsWrongArguments) {
   const ToolRun oneArgument = RunTool("song-compiler", "only-one-argument");
   EXPECT_EQ(oneArgument.status, 2);
   EXPECT_EQ(oneArgument.errors, "usage: song-compiler SOURCE.song OUT.dat\n");

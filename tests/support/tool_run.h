@@ -42,10 +42,12 @@ inline std::string Quoted(const std::filesystem::path& path) {
 
 // arguments: a command line's text after the program, quoted by the caller;
 // a redirection there (">/dev/full") takes the place of the kept stream.
-inline ToolRun RunProgram(const std::filesystem::path& program, const std::string& arguments) {
+// prefix: what the command line holds before the program, such as limits.
+inline ToolRun RunProgram(const std::filesystem::path& program, const std::string& arguments,
+                          const std::string& prefix = "") {
   const TempFolder streams;
-  std::string command =
-      Quoted(program) + " >" + Quoted(streams.Path("out")) + " 2>" + Quoted(streams.Path("errors")) + " " + arguments;
+  std::string command = prefix + Quoted(program) + " >" + Quoted(streams.Path("out")) + " 2>" +
+                        Quoted(streams.Path("errors")) + " " + arguments;
 #ifdef _WIN32
   // cmd.exe drops the first and last quote of a line that starts with one.
   command = "\"" + command + "\"";
@@ -66,6 +68,18 @@ inline ToolRun RunTool(const std::string& name, const std::string& arguments) {
 }
 
 #ifndef _WIN32
+// RunTool for a tool that might read without end (a device, a FIFO): it is
+// killed after 10 s, and may map at most 1 GiB but under AddressSanitizer,
+// which reserves terabytes of address space as it starts.
+inline ToolRun RunToolBounded(const std::string& name, const std::string& arguments) {
+#ifdef __SANITIZE_ADDRESS__
+  const std::string memoryLimit;
+#else
+  const std::string memoryLimit = "ulimit -v 1048576; ";
+#endif
+  return RunProgram(BinFolder() / name, arguments, memoryLimit + "timeout -s KILL 10 ");
+}
+
 // The tool's exit code (-1 when it did not exit by itself) when every write to
 // a regular file fails: a file size limit of 0, with the signal that would end
 // the tool ignored. What it prints is lost.

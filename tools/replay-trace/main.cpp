@@ -5,6 +5,10 @@
 // every channel call in order, "tick N" before the calls of tick N. With
 // --restart-at N the song is restarted right before tick N, so the restart's
 // halts follow that tick's line.
+//
+// Exit status: 0; 2 for wrong arguments (usage); 1 when the trace cannot be
+// written, or when the song did not load: the trace of the unloaded player
+// is still printed, and one line on standard error says why.
 
 #include <cstdio>
 #include <cstring>
@@ -15,6 +19,7 @@
 
 #include "platform/sound/sound_recording.h"
 #include "replay/zorv_play.h"
+#include "tools/input-file/input_file.h"
 #include "tools/replay-trace/trace_lines.h"
 #include "tools/trace-support/trace_numbers.h"
 #include "tools/trace-support/trace_output.h"
@@ -44,7 +49,9 @@ int main(int argc, char** argv) {
   std::vector<SoundCall> calls;
   RecordSoundCalls(&calls);
   Root<c_zorvPlay> player = AllocateObject<c_zorvPlay>();
-  player->LoadSong(MakeString(song));
+  const bool loaded = StringsEqual(player->LoadSong(MakeString(song)), MakeString("File Loaded..."));
+  if (!loaded)
+    std::fprintf(stderr, "%s: the song did not load: it %s\n", argv[1], NoTextReason(MakeString(song)).c_str());
 
   TraceOutput output;
   for (int tick = 1; tick <= ticks; ++tick) {
@@ -56,5 +63,5 @@ int main(int argc, char** argv) {
     output.FlushWhenFull();
   }
   RecordSoundCalls(nullptr);
-  return output.Finish("replay-trace") ? 0 : 1;
+  return output.Finish("replay-trace") && loaded ? 0 : 1;
 }

@@ -1,13 +1,15 @@
 // song-compiler SOURCE.song OUT.dat: turns a readable song source into the
 // song file the replay loads. A mistake in the source is reported as
-// "file:line: what" on standard error with exit code 1; nothing is written.
-// A failed write leaves OUT.dat as it was (see output_file.h).
+// "file:line: what" on standard error with exit code 1, and a SOURCE that is
+// no regular file of at most kMaxSourceBytes as "file: what is wrong with it"
+// (input_file.h); nothing is written. A failed write leaves OUT.dat as it was
+// (see output_file.h).
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
+#include <vector>
 
 #include "song_file.h"
+#include "tools/input-file/input_file.h"
 #include "tools/output-file/output_file.h"
 
 int main(int argc, char** argv) {
@@ -16,16 +18,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string source = argv[1];
-  std::ifstream in(source, std::ios::binary);
-  if (!in) {
-    std::cerr << source << ": cannot be read\n";
+  std::vector<unsigned char> text;
+  if (const std::string failure = ReadInputFile(source, kMaxSourceBytes, text); !failure.empty()) {
+    std::cerr << source << ": " << failure << "\n";
     return 1;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
   std::string bytes;
   try {
-    bytes = CompileSong(text.str(), source);
+    bytes = CompileSong(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), source);
   } catch (const SongSourceError& error) {
     std::cerr << error.what() << "\n";
     return 1;

@@ -38,6 +38,17 @@ int HexValue(char c) {
   return (c | 0x20) - 'a' + 10;
 }
 
+// A token in quotes for a message, cut short when long: one bad line of
+// megabytes must not flood the terminal.
+std::string Quoted(const std::string& token) {
+  constexpr size_t kShownLength = 40;
+  if (token.size() <= kShownLength) return "'" + token + "'";
+  size_t cut = kShownLength;
+  // Not inside a UTF-8 sequence.
+  while (cut > 0 && (static_cast<unsigned char>(token[cut]) & 0xC0) == 0x80) --cut;
+  return "'" + token.substr(0, cut) + "...'";
+}
+
 class SourceReader {
  public:
   SourceReader(std::string_view text, const std::string& file) : text_(text), file_(file) {}
@@ -109,14 +120,14 @@ class SourceReader {
     } else if (pattern_ >= 0) {
       ReadRow(tokens);
     } else {
-      Fail("unknown directive '" + tokens[0].text + "'");
+      Fail("unknown directive " + Quoted(tokens[0].text));
     }
   }
 
   int Number(const Token& token, const std::string& what, int lowest, int highest) const {
     const std::string& text = token.text;
     if (token.quoted || text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
-      Fail(what + " needs a number, not '" + text + "'");
+      Fail(what + " needs a number, not " + Quoted(text));
     const int value = std::stoi(text);
     if (value < lowest || value > highest)
       Fail(what + " " + text + " does not fit (" + std::to_string(lowest) + " to " + std::to_string(highest) + ")");
@@ -154,7 +165,7 @@ class SourceReader {
       const ValueName* value = nullptr;
       for (const ValueName& candidate : kValueNames)
         if (!tokens[i].quoted && tokens[i].text == candidate.name) value = &candidate;
-      if (!value) Fail("unknown instrument value '" + tokens[i].text + "'");
+      if (!value) Fail("unknown instrument value " + Quoted(tokens[i].text));
       if (given[value->name]) Fail(std::string(value->name) + " is given twice");
       given[value->name] = true;
       if (i + 1 >= tokens.size()) Fail(std::string(value->name) + " has no number");
@@ -202,7 +213,7 @@ class SourceReader {
     for (int voice = 0; voice < kVoices; ++voice) {
       const std::string& cell = tokens[voice].text;
       if (tokens[voice].quoted || cell.size() != 4)
-        Fail("cell '" + cell + "' of voice " + std::to_string(voice) +
+        Fail("cell " + Quoted(cell) + " of voice " + std::to_string(voice) +
              " needs four characters: note, volume, instrument, octave");
       row[voice] = ReadCell(cell, voice);
       if (cell[0] == '-') lastRowBreaks_ = true;

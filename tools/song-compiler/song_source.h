@@ -32,6 +32,7 @@
 // is never defined, so an instrument digit 0 changes nothing.
 
 #include <array>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -45,6 +46,12 @@ class SongSourceError : public std::runtime_error {
  public:
   SongSourceError(const std::string& file, int line, const std::string& what);
 };
+
+// The sources here are about 11 KB. The largest song a file stores (255
+// patterns of 32 rows, 255 positions, 15 instruments) written out with a
+// 100-character comment on every line is about 1 MB; a source larger than
+// 16 times that is no song source, and is refused before it is read.
+constexpr std::uint64_t kMaxSourceBytes = 16u << 20;
 
 // Instrument digits are one hexadecimal digit.
 constexpr int kInstruments = 16;
