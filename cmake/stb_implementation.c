@@ -9,5 +9,3 @@
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
-
-#include <stb_vorbis.h>

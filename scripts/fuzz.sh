@@ -31,7 +31,7 @@ fi
 seeds() {
   case $1 in
     wav) echo "$root"/data/wav/*.wav "$root"/fuzz/seeds/wav/*.wav ;;
-    picture_font) find "$root/data" -maxdepth 1 -name "*.png" -size -40000c ;;
+    picture_font) find "$root/data" "$root/fuzz/seeds/picture_font" -maxdepth 1 -name "*.png" -size -40000c ;;
     text) echo "$root"/data/songs/*.dat "$root"/tools/song-compiler/songs/*.song ;;
     song_compiler) echo "$root"/tools/song-compiler/songs/*.song ;;
     song_tick) echo "$root"/data/songs/*.dat ;;
@@ -40,7 +40,8 @@ seeds() {
 # Words a target's inputs are made of.
 declare -A dictionary=([song_compiler]=song_source.dict)
 # Inputs as long as the backdrop picture (200 KB, left out of the seeds) would
-# slow the picture target tenfold; the other pictures are shorter than this.
+# slow the picture target tenfold; the other pictures are shorter than this, and
+# so is the seed whose data inflates to 32 MiB (a longer seed would be cut short).
 declare -A max_length=([picture_font]=40000)
 
 failures=()

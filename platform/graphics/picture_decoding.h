@@ -6,10 +6,14 @@
 //
 // Only PNG is accepted. Before decoding, the signature, every chunk up to
 // IEND (inside the file, its CRC right) and the size in the header are
-// checked, so that a picture too large to use costs nothing. Any depth,
-// palette or grey form becomes 8-bit RGBA with alpha premultiplied:
-// c' = round(c * a / 255). Anything that is not a complete, valid PNG of a
-// size taken gives nullopt; bytes after IEND are ignored.
+// checked, so that a picture too large to use costs nothing, and the image
+// data is inflated into no more room than the header allows (per row of each
+// pass, a filter byte and the packed samples), so that data inflating beyond
+// the picture costs no more than the picture. Any depth, palette or grey form
+// becomes 8-bit RGBA with alpha premultiplied: c' = round(c * a / 255).
+// Anything that is not a complete, valid PNG of a size taken, or whose image
+// data inflates beyond what its header allows, gives nullopt; bytes after IEND
+// are ignored.
 
 #include <cstdint>
 #include <optional>

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "graphics/png_files.h"
 
 namespace {
 
 using png_files::BlackPngOfSize;
 using png_files::EncodePng;
+using png_files::PngOfZeros;
 using png_files::Rgba;
 
 std::vector<unsigned char> Pixel(const PicturePixels& pixels, int x, int y) {
@@ -125,6 +128,69 @@ TEST(PictureDecoding, RefusesTooLargePicturesAndUnsoundChunks) {
       {"IEND's CRC wrong", iendCrcWrong},
       {"IDAT's data changed, its CRC not", idatDataChanged},
       {"no IEND", withoutIend},
+  };
+  for (const auto& c : cases) EXPECT_FALSE(DecodePicture(c.bytes)) << c.name;
+}
+
+// Counted by hand: each row of each pass is a filter byte and its samples
+// packed into whole bytes. Interlaced, 13 x 9 has passes of 2 x 2, 2 x 2,
+// 4 x 1, 3 x 3, 7 x 2, 6 x 5 and 13 x 4 pixels; 1 x 8 only passes 1, 3, 5 and
+// 7 (1 x 1, 1 x 1, 1 x 2 and 1 x 4), 8 x 1 only 1, 2, 4 and 6 (1, 1, 2, 4 x 1).
+// A byte short, stb_image refuses the picture itself.
+TEST(PictureDecoding, TakesNoMoreImageDataThanItsHeaderAllows) {
+  enum : unsigned char { kGrey = 0, kRgb = 2, kPalette = 3, kGreyAlpha = 4, kRgba = 6 };
+  const struct {
+    png_files::Header header;
+    uint64_t dataBytes;
+  } cases[] = {
+      {{13, 9, 1, kGrey}, 9 * (1 + 2)},
+      {{13, 9, 2, kGrey}, 9 * (1 + 4)},
+      {{13, 9, 4, kPalette}, 9 * (1 + 7)},
+      {{13, 9, 8, kPalette}, 9 * (1 + 13)},
+      {{13, 9, 16, kGrey}, 9 * (1 + 26)},
+      {{13, 9, 8, kRgb}, 9 * (1 + 39)},
+      {{13, 9, 16, kGreyAlpha}, 9 * (1 + 52)},
+      {{13, 9, 8, kRgba}, 9 * (1 + 52)},
+      {{13, 9, 16, kRgb}, 9 * (1 + 78)},
+      {{13, 9, 16, kRgba}, 9 * (1 + 104)},
+      {{13, 9, 1, kPalette, true}, 4 + 4 + 2 + 6 + 4 + 10 + 12},
+      {{13, 9, 2, kPalette, true}, 4 + 4 + 2 + 6 + 6 + 15 + 20},
+      {{13, 9, 4, kGrey, true}, 4 + 4 + 3 + 9 + 10 + 20 + 32},
+      {{13, 9, 8, kGrey, true}, 19 + 117},  // a filter byte for each of 19 rows, a byte for each pixel
+      {{13, 9, 8, kGreyAlpha, true}, 19 + 117 * 2},
+      {{13, 9, 8, kRgb, true}, 19 + 117 * 3},
+      {{13, 9, 8, kRgba, true}, 19 + 117 * 4},
+      {{13, 9, 16, kRgb, true}, 19 + 117 * 6},
+      {{13, 9, 16, kRgba, true}, 19 + 117 * 8},
+      {{1, 1, 16, kRgba, true}, 1 + 8},
+      {{1, 8, 8, kGrey, true}, 8 * 2},
+      {{8, 1, 8, kGrey, true}, 4 + 8},
+      {{13, 9, 8, kRgba, false, true}, 9 * (1 + 52)},
+  };
+  for (const auto& c : cases) {
+    const png_files::Header& header = c.header;
+    const std::string name = std::to_string(header.width) + " x " + std::to_string(header.height) + ", " +
+                             std::to_string(header.depth) + "-bit, colour type " + std::to_string(header.colourType) +
+                             (header.interlaced ? ", interlaced" : "") + (header.appleCgbi ? ", CgBI" : "");
+    const std::optional<PicturePixels> decoded = DecodePicture(PngOfZeros(header, c.dataBytes));
+    ASSERT_TRUE(decoded) << name;
+    EXPECT_EQ(decoded->width, static_cast<int>(header.width)) << name;
+    EXPECT_EQ(decoded->height, static_cast<int>(header.height)) << name;
+    EXPECT_FALSE(DecodePicture(PngOfZeros(header, c.dataBytes - 1))) << name << ", a byte short";
+    EXPECT_FALSE(DecodePicture(PngOfZeros(header, c.dataBytes + 1))) << name << ", a byte over";
+  }
+}
+
+// A few kilobytes that inflate to megabytes or gigabytes, refused before any
+// of it is kept. stb_image alone would take them, growing its buffer to hold
+// it all (beyond what the sanitized tests allow).
+TEST(PictureDecoding, RefusesImageDataInflatingFarBeyondThePicture) {
+  const struct {
+    const char* name;
+    std::vector<unsigned char> bytes;
+  } cases[] = {
+      {"1 x 1 grey, 32 MiB of data", PngOfZeros({1, 1}, uint64_t{32} << 20)},
+      {"640 x 480 RGBA, 1 GiB of data", PngOfZeros({640, 480, 8, 6}, uint64_t{1} << 30)},
   };
   for (const auto& c : cases) EXPECT_FALSE(DecodePicture(c.bytes)) << c.name;
 }
