@@ -1,6 +1,6 @@
 // PNG decoding, a strip font made from the picture and a line laid out in it.
-// The PNG decoder stops at IEND and checks no CRC, so the last bytes of a seed
-// (IEND's CRC) are free to choose the glyph count, first character and text.
+// The PNG decoder ignores the bytes after IEND, so the last bytes of an input
+// that has some are free to choose the glyph count, first character and text.
 #include <cstdlib>
 #include <vector>
 
