@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <new>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -176,7 +177,12 @@ bool ReadFileBytes(const std::string& path, std::vector<unsigned char>& bytes) {
 }
 
 String LoadTextFile(const String& path) {
-  std::vector<unsigned char> bytes;
-  if (!ReadFileBytes(ResolveDataPath(path), bytes)) return String();
-  return DecodeText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  // A file too large for the memory left is one the caller cannot load, not the end of the program.
+  try {
+    std::vector<unsigned char> bytes;
+    if (!ReadFileBytes(ResolveDataPath(path), bytes)) return String();
+    return DecodeText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  } catch (const std::bad_alloc&) {
+    return String();
+  }
 }

@@ -32,5 +32,6 @@ std::string ResolveDataPath(const String& name);
 // untouched, for anything else.
 bool ReadFileBytes(const std::string& path, std::vector<unsigned char>& bytes);
 
-// The whole file decoded by DecodeText; a missing or empty file gives "".
+// The whole file decoded by DecodeText; a missing or empty file gives "", and
+// so does one whose bytes or text do not fit in the memory left.
 String LoadTextFile(const String& path);
