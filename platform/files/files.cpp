@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <new>
 #include <optional>
 #include <string_view>
@@ -13,8 +14,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <filesystem>
 #endif
 
 #include "platform/files/text_decoding.h"
@@ -145,7 +144,13 @@ std::optional<std::string> DataFolder() {
     return std::nullopt;
   }
   const std::string::size_type slash = LastSeparator(*executable);
-  return (slash == std::string::npos ? std::string(".") : executable->substr(0, slash)) + "/data/";
+  const std::string folder = (slash == std::string::npos ? std::string(".") : executable->substr(0, slash)) + "/data";
+  // Without its files the program runs black and silent: say where they were looked for.
+  std::error_code error;
+  if (!std::filesystem::is_directory(std::filesystem::u8path(folder), error)) {
+    std::fprintf(stderr, "There is no data folder at %s: none of its files can be read\n", folder.c_str());
+  }
+  return folder + "/";
 }
 
 }  // namespace
