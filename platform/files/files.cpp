@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
+#include <new>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -12,8 +14,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <filesystem>
 #endif
 
 #include "platform/files/text_decoding.h"
@@ -167,7 +167,13 @@ std::optional<std::string> DataFolder() {
     return std::nullopt;
   }
   const std::string::size_type slash = LastSeparator(*executable);
-  return (slash == std::string::npos ? std::string(".") : executable->substr(0, slash)) + "/data/";
+  const std::string folder = (slash == std::string::npos ? std::string(".") : executable->substr(0, slash)) + "/data";
+  // Without its files the program runs black and silent: say where they were looked for.
+  std::error_code error;
+  if (!std::filesystem::is_directory(std::filesystem::u8path(folder), error)) {
+    std::fprintf(stderr, "There is no data folder at %s: none of its files can be read\n", folder.c_str());
+  }
+  return folder + "/";
 }
 
 }  // namespace
@@ -204,7 +210,12 @@ FileReadResult ReadFileBytesWithin(const std::string& path, std::uint64_t maxByt
 }
 
 String LoadTextFile(const String& path) {
-  std::vector<unsigned char> bytes;
-  if (!ReadFileBytes(ResolveDataPath(path), bytes)) return String();
-  return DecodeText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  // A file too large for the memory left is one the caller cannot load, not the end of the program.
+  try {
+    std::vector<unsigned char> bytes;
+    if (!ReadFileBytes(ResolveDataPath(path), bytes)) return String();
+    return DecodeText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  } catch (const std::bad_alloc&) {
+    return String();
+  }
 }

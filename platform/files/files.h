@@ -25,7 +25,8 @@ constexpr std::uint64_t kMaxFileBytes = 256u << 20;
 // `data` beside the running executable (found from the executable's own path,
 // not the working directory). Paths are UTF-8. When the executable's path
 // cannot be found, one line says so on the first call and every relative name
-// gives "", which reads as a missing file.
+// gives "", which reads as a missing file. When no folder `data` lies beside
+// the executable, one line on the first call names the folder looked for.
 std::string ResolveDataPath(const String& name);
 
 // The whole of a regular file of at most kMaxFileBytes; false, with bytes
@@ -38,5 +39,6 @@ enum class FileReadResult { kRead, kMissing, kFolder, kNotRegularFile, kTooLarge
 // ReadFileBytes with a limit of the caller's; bytes are set only on kRead.
 FileReadResult ReadFileBytesWithin(const std::string& path, std::uint64_t maxBytes, std::vector<unsigned char>& bytes);
 
-// The whole file decoded by DecodeText; a missing or empty file gives "".
+// The whole file decoded by DecodeText; a missing or empty file gives "", and
+// so does one whose bytes or text do not fit in the memory left.
 String LoadTextFile(const String& path);

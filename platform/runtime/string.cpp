@@ -8,6 +8,7 @@
 #include <cstring>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 struct String::Storage {
   int refs;  // negative: a shared constant that is never freed
@@ -16,6 +17,8 @@ struct String::Storage {
 };
 
 namespace {
+
+size_t StorageBytes(size_t length) { return offsetof(String::Storage, units) + sizeof(char16_t) * length; }
 
 // The shared constants: never counted, never freed.
 String::Storage* MakeConstant(int length, char16_t unit) {
@@ -53,8 +56,7 @@ void Release(String::Storage* storage) noexcept {
 
 String::Storage* String::Allocate(int length) {
   if (length == 0) return EmptyStorage();
-  size_t bytes = offsetof(Storage, units) + sizeof(char16_t) * static_cast<size_t>(length);
-  auto* storage = static_cast<Storage*>(std::malloc(bytes));
+  auto* storage = static_cast<Storage*>(std::malloc(StorageBytes(static_cast<size_t>(length))));
   if (!storage) throw std::bad_alloc();
   storage->refs = 1;
   storage->length = length;
@@ -146,16 +148,54 @@ int ParseInteger(const String& text) {
   return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
-StringBuilder::StringBuilder(int capacity) { units_.reserve(static_cast<size_t>(std::max(capacity, 0))); }
-
-void StringBuilder::Append(const String& text) { units_.append(text.View()); }
-
-void StringBuilder::Append(char16_t unit, int count) {
-  if (count > 0) units_.append(static_cast<size_t>(count), unit);
+StringBuilder::StringBuilder(int capacity) {
+  if (capacity > 0) Reserve(static_cast<size_t>(capacity));
 }
 
+StringBuilder::~StringBuilder() { std::free(storage_); }
+
+void StringBuilder::Reserve(size_t length) {
+  if (length <= static_cast<size_t>(capacity_)) return;
+  constexpr size_t kMaxLength = INT_MAX;
+  if (length > kMaxLength) throw std::length_error("string too long");
+  const size_t capacity = std::min(std::max(length, 2 * static_cast<size_t>(capacity_)), kMaxLength);
+  auto* grown = static_cast<String::Storage*>(std::realloc(storage_, StorageBytes(capacity)));
+  if (!grown) throw std::bad_alloc();
+  storage_ = grown;
+  capacity_ = static_cast<int>(capacity);
+}
+
+void StringBuilder::Append(const String& text) {
+  if (text.Length() == 0) return;
+  Reserve(static_cast<size_t>(length_) + static_cast<size_t>(text.Length()));
+  std::copy_n(text.Units(), text.Length(), storage_->units + length_);
+  length_ += text.Length();
+}
+
+void StringBuilder::Append(char16_t unit, int count) {
+  if (count <= 0) return;
+  Reserve(static_cast<size_t>(length_) + static_cast<size_t>(count));
+  std::fill_n(storage_->units + length_, count, unit);
+  length_ += count;
+}
+
+void StringBuilder::Truncate(int length) noexcept { length_ = std::min(std::max(length, 0), length_); }
+
 String StringBuilder::Build() {
-  String result = MakeString(std::u16string_view(units_));
-  units_.clear();
-  return result;
+  String::Storage* storage = std::exchange(storage_, nullptr);
+  const int length = std::exchange(length_, 0);
+  capacity_ = 0;
+  // The empty and one-unit values that MakeString shares.
+  if (length == 0 || (length == 1 && storage->units[0] < 256)) {
+    const char16_t unit = length == 0 ? u'\0' : storage->units[0];
+    std::free(storage);
+    return MakeString(std::u16string_view(&unit, static_cast<size_t>(length)));
+  }
+  // Should giving back the unused capacity fail, the larger block serves as well.
+  if (auto* fitted = static_cast<String::Storage*>(std::realloc(storage, StorageBytes(static_cast<size_t>(length))))) {
+    storage = fitted;
+  }
+  storage->refs = 1;
+  storage->length = length;
+  return String(storage);
 }

@@ -60,15 +60,27 @@ int CharCodeAt(const String& text, int index);
 // INT_MAX or INT_MIN, the same on every build.
 int ParseInteger(const String& text);
 
+// Builds in the storage of the String it returns, so a text is never held twice.
 class StringBuilder {
  public:
   explicit StringBuilder(int capacity = 0);
+  ~StringBuilder();
+  StringBuilder(const StringBuilder&) = delete;
+  StringBuilder& operator=(const StringBuilder&) = delete;
+
   void Append(const String& text);
   void Append(char16_t unit, int count = 1);
-  int Length() const noexcept { return static_cast<int>(units_.size()); }
+  // Keeps the first length units (all of them when there are fewer).
+  void Truncate(int length) noexcept;
+  int Length() const noexcept { return length_; }
   // Returns the text built so far and leaves the builder empty.
   String Build();
 
  private:
-  std::u16string units_;
+  // Room for at least length units; the capacity at least doubles, so appending is linear.
+  void Reserve(size_t length);
+
+  String::Storage* storage_ = nullptr;  // null while the capacity is 0
+  int length_ = 0;
+  int capacity_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "support/address_space.h"
 #endif
 
 namespace {
@@ -141,6 +144,59 @@ TEST(FileReadingDeathTest, WithoutTheExecutablePathNoDataFolderIsGuessed) {
   EXPECT_EXIT(LoadWithoutTheExecutablePath(folder.Path().string()), testing::ExitedWithCode(0),
               "^The executable's path is unknown: no file of the data folder beside it can be read\n$");
 }
+
+// A file of 8 MiB, a piece repeated between a mark and an end, and its text.
+struct LargeTextCase {
+  std::string name;
+  std::string mark, piece, end;
+  std::u16string pieceText, endText;
+  size_t bytesPerUnitAtLeast;
+};
+
+void PrintTo(const LargeTextCase& c, std::ostream* out) { *out << c.name; }
+
+class LargeTextFile : public testing::TestWithParam<LargeTextCase> {};
+
+// Loading holds the bytes and the longest text they could decode to, never a
+// second copy of either; within that budget every kind of text loads whole.
+// The test itself allocates nothing large: what it freed would be room for
+// the loading to reuse.
+TEST_P(LargeTextFile, LoadsWithinItsBytesAndItsLongestText) {
+  if (!kAddressSpaceCanBeLimited) GTEST_SKIP() << "the address sanitizer cannot run short of address space";
+  GTEST_FLAG_SET(death_test_style, "fast");
+  const LargeTextCase& c = GetParam();
+  const TempFolder folder;
+  const std::string path = folder.Path("large.dat");
+  const size_t pieces = ((8u << 20) - c.mark.size() - c.end.size()) / c.piece.size();
+  {
+    std::ofstream file(path, std::ios::binary);
+    file << c.mark;
+    for (size_t i = 0; i < pieces; ++i) file << c.piece;
+    file << c.end;
+  }
+  const size_t bytes = fs::file_size(path);
+  const size_t budget = bytes + bytes / c.bytesPerUnitAtLeast * sizeof(char16_t) + (1u << 20);
+
+  const auto isTheText = [&](const String& text) {
+    const std::u16string_view units = text.View();
+    const size_t pieceUnits = c.pieceText.size();
+    if (units.size() != pieces * pieceUnits + c.endText.size()) return false;
+    for (size_t i = 0; i < pieces; ++i) {
+      if (units.substr(i * pieceUnits, pieceUnits) != c.pieceText) return false;
+    }
+    return units.substr(pieces * pieceUnits) == c.endText;
+  };
+  EXPECT_EXIT(_exit(LimitAddressSpace(budget) && isTheText(LoadTextFile(MakeString(path))) ? 0 : 1),
+              testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LargeTextFile,
+                         testing::Values(LargeTextCase{"Ascii", "", "P4m.", "", u"P4m.", u"", 1},
+                                         LargeTextCase{"ThreeByteSequences", "", "\xE2\x82\xAC", "", u"\u20AC", u"", 1},
+                                         LargeTextCase{"InvalidSequenceAtTheEnd", "", "\xE2\x82\xAC", "\xFF",
+                                                       u"\u00E2\u0082\u00AC", u"\u00FF", 1},
+                                         LargeTextCase{"Utf16", "\xFF\xFE", "\xAC\x20", "", u"\u20AC", u"", 2}),
+                         [](const testing::TestParamInfo<LargeTextCase>& info) { return info.param.name; });
 #endif
 
 }  // namespace

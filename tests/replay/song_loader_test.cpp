@@ -4,6 +4,12 @@
 
 #include "replay_fixture.h"
 
+#ifndef _WIN32
+#include <unistd.h>
+
+#include "support/address_space.h"
+#endif
+
 namespace {
 
 std::u16string Units(const String& text) { return std::u16string(text.View()); }
@@ -91,6 +97,24 @@ TEST_F(SongLoader, MissingOrEmptySongFileLeavesTheSongStateAlone) {
     ExpectNewSongState(*fresh);
   }
 }
+
+#ifndef _WIN32
+// Short of memory for its song file, whether for its bytes or for its text,
+// the loader fails as it does for a missing file rather than ending the program.
+TEST_F(SongLoader, SongFileLargerThanTheMemoryLeftFailsToLoad) {
+  if (!kAddressSpaceCanBeLimited) GTEST_SKIP() << "the address sanitizer cannot run short of address space";
+  GTEST_FLAG_SET(death_test_style, "fast");
+  constexpr size_t kFileBytes = 16u << 20;
+  const String path = MakeString(folder.Write("large.dat", std::string(kFileBytes, 'P')));
+  for (const size_t memoryLeft : {kFileBytes / 2, kFileBytes + kFileBytes / 2}) {
+    SCOPED_TRACE(std::to_string(memoryLeft) + " bytes left");
+    const auto failsToLoad = [&] {
+      return LimitAddressSpace(memoryLeft) && StringsEqual(player->LoadSong(path), MakeString("Loading Failed!"));
+    };
+    EXPECT_EXIT(_exit(failsToLoad() ? 0 : 1), testing::ExitedWithCode(0), "");
+  }
+}
+#endif
 
 // The samples come from the data folder beside the test program; they load
 // whether or not the song does.

@@ -115,6 +115,41 @@ TEST(ReplayTrace, AMissingSampleLeavesOnlyItsWaveNull) {
   }
 }
 
+// Without a folder `data` beside it the tool says once which folder it looked
+// for (it looks for eight samples there) and plays on without them.
+TEST(ReplayTrace, NamesTheDataFolderItDoesNotFind) {
+  TempFolder scratch;
+  struct Case {
+    const char* name;
+    void (*makeData)(const fs::path& data);
+    bool found;
+  };
+  const Case cases[] = {
+      {"nothing", [](const fs::path&) {}, false},
+      {"a file", [](const fs::path& data) { std::ofstream(data) << "not a folder"; }, false},
+      {"a broken link", [](const fs::path& data) { fs::create_symlink(data.parent_path() / "gone", data); }, false},
+      {"a folder", [](const fs::path& data) { fs::create_directory(data); }, true},
+      {"a link to a folder",
+       [](const fs::path& data) {
+         fs::create_directory(data.parent_path() / "samples");
+         fs::create_directory_symlink(data.parent_path() / "samples", data);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("data is ") + c.name);
+    const fs::path bin = scratch.Path() / c.name;
+    fs::create_directories(bin);
+    fs::copy_file(BinFolder() / "replay-trace", bin / "replay-trace");
+    c.makeData(bin / "data");
+    const ToolRun run = RunProgram(bin / "replay-trace", "/nonexistent/song.dat 1");
+    ASSERT_EQ(run.status, 1);
+    const std::string line =
+        "There is no data folder at " + fs::canonical(bin).string() + "/data: none of its files can be read\n";
+    EXPECT_EQ(run.errors, (c.found ? "" : line) + "/nonexistent/song.dat: the song did not load: it does not exist\n");
+  }
+}
+
 // The unloaded player is traced as it is, and the run fails with the reason.
 TEST(ReplayTrace, ASongThatDidNotLoadPlaysSilenceAndFails) {
   TempFolder scratch;

@@ -77,6 +77,28 @@ TEST(StringBuilder, BuildsFromPiecesAndRepeatedUnits) {
   EXPECT_EQ(builder.Length(), 0);
 }
 
+TEST(StringBuilder, GrowsPastItsCapacityAndTruncates) {
+  StringBuilder builder;
+  for (int i = 0; i < 1000; ++i) builder.Append(static_cast<char16_t>(u'a' + i % 26));
+  builder.Truncate(27);
+  builder.Truncate(100);
+  builder.Append(MakeString(u"\u20AC"));
+  EXPECT_EQ(builder.Build().View(), u"abcdefghijklmnopqrstuvwxyza\u20AC");
+  builder.Append(u'z');
+  EXPECT_EQ(builder.Build().ToBytes(), "z");
+}
+
+// Built texts share the values that MakeString shares.
+TEST(StringBuilder, BuildsTheSharedEmptyAndOneUnitValues) {
+  StringBuilder builder(4);
+  EXPECT_EQ(builder.Build().Units(), String().Units());
+  builder.Append(MakeString("xy"));
+  builder.Truncate(1);
+  EXPECT_EQ(builder.Build().Units(), MakeString("x").Units());
+  builder.Append(u'\u0100');
+  EXPECT_EQ(builder.Build().View(), u"\u0100");
+}
+
 struct ParseCase {
   std::u16string text;
   int expected;
