@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -135,10 +136,11 @@ uint64_t ImageDataBytes(const PngChunks& chunks) {
 }
 
 // Inflates into a buffer of `limit` bytes, which stb_image does not grow: a
-// stream that would overflow it fails. Left uninitialised, the buffer costs
-// only the pages the stream fills.
+// stream that would overflow it fails, and so does a buffer that memory cannot
+// hold. Left uninitialised, the buffer costs only the pages the stream fills.
 bool InflatesWithin(const PngChunks& chunks, uint64_t limit) {
-  const std::unique_ptr<char[]> inflated(new char[limit]);
+  const std::unique_ptr<char[]> inflated(new (std::nothrow) char[limit]);
+  if (!inflated) return false;
   const auto inflate = chunks.imageDataIsBareDeflate ? stbi_zlib_decode_noheader_buffer : stbi_zlib_decode_buffer;
   return inflate(inflated.get(), static_cast<int>(limit), reinterpret_cast<const char*>(chunks.imageData.data()),
                  static_cast<int>(chunks.imageData.size())) >= 0;
