@@ -162,7 +162,7 @@ class LargeTextFile : public testing::TestWithParam<LargeTextCase> {};
 // The test itself allocates nothing large: what it freed would be room for
 // the loading to reuse.
 TEST_P(LargeTextFile, LoadsWithinItsBytesAndItsLongestText) {
-  if (!kAddressSpaceCanBeLimited) GTEST_SKIP() << "the address sanitizer cannot run short of address space";
+  if (!AddressSpaceLimitHolds()) GTEST_SKIP() << "no limit on the address space holds here";
   GTEST_FLAG_SET(death_test_style, "fast");
   const LargeTextCase& c = GetParam();
   const TempFolder folder;

@@ -102,7 +102,7 @@ TEST_F(SongLoader, MissingOrEmptySongFileLeavesTheSongStateAlone) {
 // Short of memory for its song file, whether for its bytes or for its text,
 // the loader fails as it does for a missing file rather than ending the program.
 TEST_F(SongLoader, SongFileLargerThanTheMemoryLeftFailsToLoad) {
-  if (!kAddressSpaceCanBeLimited) GTEST_SKIP() << "the address sanitizer cannot run short of address space";
+  if (!AddressSpaceLimitHolds()) GTEST_SKIP() << "no limit on the address space holds here";
   GTEST_FLAG_SET(death_test_style, "fast");
   constexpr size_t kFileBytes = 16u << 20;
   const String path = MakeString(folder.Write("large.dat", std::string(kFileBytes, 'P')));

@@ -5,6 +5,7 @@
 //   const ToolRun run = RunTool("song-compiler", Quoted(source) + " " + Quoted(out));
 //   EXPECT_EQ(run.status, 0) << run.errors;
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -70,9 +71,11 @@ inline ToolRun RunTool(const std::string& name, const std::string& arguments) {
 #ifndef _WIN32
 // RunTool for a tool that might read without end (a device, a FIFO): it is
 // killed after 10 s, and may map at most 1 GiB but under AddressSanitizer,
-// which reserves terabytes of address space as it starts.
+// which reserves terabytes of address space as it starts. A 32-bit tool has
+// 4 GiB at most anyway, and QEMU, which runs it where the kernel cannot, needs
+// all of them to start.
 inline ToolRun RunToolBounded(const std::string& name, const std::string& arguments) {
-#ifdef __SANITIZE_ADDRESS__
+#if defined(__SANITIZE_ADDRESS__) || INTPTR_MAX == INT32_MAX
   const std::string memoryLimit;
 #else
   const std::string memoryLimit = "ulimit -v 1048576; ";
