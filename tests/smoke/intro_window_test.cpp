@@ -183,9 +183,9 @@ TEST(IntroWindow, OpensTitledFixedSizeWindowAndExitsCleanlyWhenClosed) {
 }
 
 // Another client takes the window away: xkill closes the program's connection
-// to the display, a window closer destroys the window. Either may come at any
-// moment of a frame, with the window focused or not, so each runs many times
-// at different moments after the window shows.
+// to the display, a window closer destroys the window, focused or not. Each may
+// come at any moment of a frame, so each runs many times at different moments
+// after the window shows.
 struct TakingAway {
   const char* name;
   int (*takeAway)(Display*, Window);
@@ -215,7 +215,15 @@ INSTANTIATE_TEST_SUITE_P(
     ByAnotherClient, WindowTakenAway,
     testing::Values(TakingAway{"ConnectionKilled", [](Display* on, Window window) { return XKillClient(on, window); }},
                     TakingAway{"WindowDestroyed",
-                               [](Display* on, Window window) { return XDestroyWindow(on, window); }}),
+                               [](Display* on, Window window) { return XDestroyWindow(on, window); }},
+                    TakingAway{"WindowDestroyedWithoutTheFocus",
+                               [](Display* on, Window window) {
+                                 // The program now waits for window events.
+                                 XSetInputFocus(on, PointerRoot, RevertToPointerRoot, CurrentTime);
+                                 XSync(on, False);
+                                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                                 return XDestroyWindow(on, window);
+                               }}),
     [](const testing::TestParamInfo<TakingAway>& info) { return std::string(info.param.name); });
 
 }  // namespace
