@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -190,6 +191,8 @@ struct TakingAway {
   const char* name;
   int (*takeAway)(Display*, Window);
 };
+
+void PrintTo(const TakingAway& way, std::ostream* out) { *out << way.name; }
 
 class WindowTakenAway : public testing::TestWithParam<TakingAway> {};
 
