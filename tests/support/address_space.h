@@ -27,7 +27,7 @@ inline bool LimitAddressSpace(std::size_t extra) {
 inline bool AddressSpaceLimitHolds() {
 #ifdef __SANITIZE_ADDRESS__
   return false;
-#endif
+#else
   const pid_t child = fork();
   if (child == 0) {
     constexpr std::size_t kExtra = std::size_t{64} << 20;
@@ -36,4 +36,5 @@ inline bool AddressSpaceLimitHolds() {
   }
   int status = 0;
   return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+#endif
 }
